@@ -1,0 +1,24 @@
+#include "frmmain.h"
+#include "headless.h"
+
+#include "common/ui/appsetup.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (abacus::isHeadlessCommand(arguments)) {
+        QCoreApplication app(argc, argv);
+        return abacus::runHeadless(arguments);
+    }
+    common::prepareGuiEnvironment();
+    QApplication app(argc, argv);
+    common::setUpApplication(app, QStringLiteral("abacus"));
+    abacus::Frmmain window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,1 @@
+// Keeps a library with no model files yet buildable.

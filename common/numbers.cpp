@@ -1,0 +1,181 @@
+#include "numbers.h"
+
+#include <QByteArray>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace common {
+namespace {
+
+bool isSkippedBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// strtod in the "C" locale, whatever locale the program runs in.
+double parseCDouble(const QByteArray& ascii)
+{
+    static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(ascii.constData(), nullptr, cLocale);
+}
+
+// The 15 significant digits of |value| and its decimal exponent.
+struct Decomposed {
+    QByteArray digits;  // no trailing zeros, at least one digit
+    int exponent = 0;   // value = 0.d1d2d3... * 10^(exponent + 1)
+};
+
+Decomposed decompose(double magnitude)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const QByteArray text(buffer);
+    const int e = text.indexOf('e');
+    QByteArray digits = text.left(e);
+    digits.remove(1, 1);  // the decimal point after the first digit
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+    return {digits, text.mid(e + 1).toInt()};
+}
+
+QString exponentForm(const Decomposed& d, bool negative)
+{
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QChar(d.digits.at(0));
+    if (d.digits.size() > 1)
+        text += u'.' + QString::fromLatin1(d.digits.mid(1));
+    text += d.exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    text += QString::number(std::abs(d.exponent)).rightJustified(2, u'0');
+    return text;
+}
+
+QString plainForm(const Decomposed& d, bool negative)
+{
+    const QString digits = QString::fromLatin1(d.digits);
+    QString text;
+    if (d.exponent < 0) {
+        text = QStringLiteral("0.") + QString(-d.exponent - 1, u'0') + digits;
+    } else if (d.exponent + 1 >= digits.size()) {
+        text = digits + QString(d.exponent + 1 - digits.size(), u'0');
+    } else {
+        text = digits.left(d.exponent + 1) + u'.' + digits.mid(d.exponent + 1);
+    }
+    return negative ? u'-' + text : text;
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+}  // namespace
+
+double leadingNumber(const QString& text)
+{
+    QByteArray ascii;
+    ascii.reserve(32);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && isSkippedBlank(text.at(i)))
+            ++i;
+    };
+    auto takeDigits = [&] {
+        bool any = false;
+        for (skipBlanks(); i < n && isDigit(text.at(i)); skipBlanks()) {
+            ascii += char(text.at(i).unicode());
+            ++i;
+            any = true;
+        }
+        return any;
+    };
+
+    skipBlanks();
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        ascii += char(text.at(i).unicode());
+        ++i;
+    }
+    bool mantissa = takeDigits();
+    if (i < n && text.at(i) == u'.') {
+        ascii += '.';
+        ++i;
+        mantissa = takeDigits() || mantissa;
+    }
+    if (!mantissa)
+        return 0.0;
+    skipBlanks();
+    if (i < n && (text.at(i) == u'E' || text.at(i) == u'e')) {
+        QByteArray exponent("e");
+        qsizetype j = i + 1;
+        while (j < n && isSkippedBlank(text.at(j)))
+            ++j;
+        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-'))
+            exponent += char(text.at(j++).unicode());
+        bool anyDigit = false;
+        for (; j < n; ++j) {
+            const QChar c = text.at(j);
+            if (isSkippedBlank(c))
+                continue;
+            if (!isDigit(c))
+                break;
+            exponent += char(c.unicode());
+            anyDigit = true;
+        }
+        if (anyDigit)
+            ascii += exponent;
+    }
+    return parseCDouble(ascii);
+}
+
+QString numberText(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const Decomposed d = decompose(std::fabs(value));
+    if (d.exponent >= 15 || d.exponent < -15)
+        return exponentForm(d, value < 0);
+    return plainForm(d, value < 0);
+}
+
+QString plainNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    return plainForm(decompose(std::fabs(value)), value < 0);
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    const int oldMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(scaled);
+    std::fesetround(oldMode);
+    return decimals == 0 ? rounded : rounded / scale;
+}
+
+std::optional<qint32> toInt32HalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = roundHalfEven(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(rounded);
+}
+
+}  // namespace common

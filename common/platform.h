@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// What the programs need from the desktop, behind small interfaces: the window
+// uses the Qt implementations (common/ui), the headless modes the console ones
+// (console.h), the tests recording fakes (tests/support).
+
+enum class MessageIcon { Information, Warning, Critical, Question };
+
+inline QString defaultMessageTitle() { return QStringLiteral("提示"); }
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A modal message box.
+    virtual void inform(const QString& text, const QString& title = defaultMessageTitle(),
+                        MessageIcon icon = MessageIcon::Information) = 0;
+    // A one-line input dialog; Cancel gives the empty text.
+    virtual QString askText(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // OK gives true, Cancel false.
+    virtual bool askOkCancel(const QString& text, const QString& title = defaultMessageTitle(),
+                             MessageIcon icon = MessageIcon::Question) = 0;
+    // A save-file dialog; Cancel gives the empty text.
+    virtual QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Starts playing a .wav file and returns at once. The caller has decided
+    // that sound is on and that the file exists.
+    virtual void play(const QString& filePath) = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // Opens a file, folder or link with the desktop's default program.
+    virtual bool openPath(const QString& pathOrUrl) = 0;
+    // Starts a program as a detached process.
+    virtual bool startProgram(const QString& path, const QStringList& arguments = {}) = 0;
+    // Starts the first calculator found on PATH; false when there is none.
+    virtual bool startCalculator() = 0;
+};
+
+}  // namespace common

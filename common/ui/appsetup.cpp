@@ -1,0 +1,25 @@
+#include "appsetup.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace common {
+
+void prepareGuiEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+void setUpApplication(QApplication& app, const QString& applicationName)
+{
+    QApplication::setOrganizationName(applicationName);
+    QApplication::setApplicationName(applicationName);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    app.setFont(font);
+}
+
+}  // namespace common

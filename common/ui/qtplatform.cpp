@@ -1,0 +1,91 @@
+#include "qtplatform.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace common {
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
+void QtUserDialogs::inform(const QString& text, const QString& title, MessageIcon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+QString QtUserDialogs::askText(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+bool QtUserDialogs::askOkCancel(const QString& text, const QString& title, MessageIcon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QString QtUserDialogs::askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath)
+{
+    return QFileDialog::getSaveFileName(m_parent, title, defaultPath, filter);
+}
+
+QtSoundOutput::~QtSoundOutput()
+{
+    qDeleteAll(m_effects);
+}
+
+void QtSoundOutput::play(const QString& filePath)
+{
+    QSoundEffect*& effect = m_effects[filePath];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(filePath));
+    }
+    effect->play();
+}
+
+bool QtDesktop::openPath(const QString& pathOrUrl)
+{
+    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtDesktop::startProgram(const QString& path, const QStringList& arguments)
+{
+    return QProcess::startDetached(path, arguments);
+}
+
+bool QtDesktop::startCalculator()
+{
+    static const char* const calculators[] = {"gnome-calculator", "kcalc", "qalculate-gtk",
+                                              "galculator", "mate-calc", "xcalc"};
+    for (const char* name : calculators) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty())
+            return QProcess::startDetached(program, {});
+    }
+    return false;
+}
+
+}  // namespace common

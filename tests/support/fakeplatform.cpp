@@ -1,0 +1,45 @@
+#include "fakeplatform.h"
+
+namespace testsupport {
+
+void FakeDialogs::inform(const QString& text, const QString& title, common::MessageIcon icon)
+{
+    messages.append({text, title, icon});
+}
+
+QString FakeDialogs::askText(const QString& prompt, const QString&, const QString&)
+{
+    prompts << prompt;
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
+bool FakeDialogs::askOkCancel(const QString& text, const QString& title, common::MessageIcon icon)
+{
+    messages.append({text, title, icon});
+    return okCancelAnswers.isEmpty() ? false : okCancelAnswers.takeFirst();
+}
+
+QString FakeDialogs::askSaveFileName(const QString&, const QString&, const QString&)
+{
+    return saveFileNames.isEmpty() ? QString() : saveFileNames.takeFirst();
+}
+
+bool FakeDesktop::openPath(const QString& pathOrUrl)
+{
+    opened << pathOrUrl;
+    return succeed;
+}
+
+bool FakeDesktop::startProgram(const QString& path, const QStringList&)
+{
+    started << path;
+    return succeed;
+}
+
+bool FakeDesktop::startCalculator()
+{
+    ++calculatorStarts;
+    return succeed;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/platform.h"
+
+#include <QStringList>
+
+namespace testsupport {
+
+// Records every message shown and answers questions from a script.
+class FakeDialogs : public common::UserDialogs {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        common::MessageIcon icon;
+    };
+
+    void inform(const QString& text, const QString& title, common::MessageIcon icon) override;
+    QString askText(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool askOkCancel(const QString& text, const QString& title, common::MessageIcon icon) override;
+    QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
+
+    QList<Shown> messages;        // inform and askOkCancel, in order
+    QStringList prompts;          // askText prompts, in order
+    QStringList textAnswers;      // answers to askText, taken from the front; none left = Cancel
+    QList<bool> okCancelAnswers;  // answers to askOkCancel; none left = Cancel
+    QStringList saveFileNames;    // answers to askSaveFileName; none left = Cancel
+};
+
+class FakeSound : public common::SoundOutput {
+public:
+    void play(const QString& filePath) override { played << filePath; }
+    QStringList played;
+};
+
+class FakeDesktop : public common::Desktop {
+public:
+    bool openPath(const QString& pathOrUrl) override;
+    bool startProgram(const QString& path, const QStringList& arguments) override;
+    bool startCalculator() override;
+
+    QStringList opened;
+    QStringList started;
+    int calculatorStarts = 0;
+    bool succeed = true;
+};
+
+}  // namespace testsupport
