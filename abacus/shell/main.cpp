@@ -1,5 +1,5 @@
-#include "frmmain.h"
-#include "headless.h"
+#include "ui/frmmain.h"
+#include "ui/headless.h"
 
 #include "common/ui/appsetup.h"
 
