@@ -1,12 +1,134 @@
 #include "rhymeengine.h"
 
 namespace abacus {
+namespace {
 
+bool isRod(int rod) { return rod >= 0 && rod < Board::kRods; }
+bool isDigit(int n) { return n >= 0 && n <= 9; }
+
+// The rhyme names digits 1..9 in Chinese numerals.
+QChar numeral(int n) { return QStringLiteral("〇一二三四五六七八九").at(n); }
+
+struct Rule {
+    QString rhyme;
+    QString method;
+};
+
+// d: digit before, n: digit added.
+Rule additionRule(int d, int n)
+{
+    const int a = d % 5;
+    const int b = n % 5;
+    const bool carry = d + n >= 10;
+    if (carry && a + b >= 5)
+        return {numeral(n) + u'去' + numeral(10 - n) + QStringLiteral("进一"), QStringLiteral("进十加")};
+    if (carry && n == 5)
+        return {QStringLiteral("五去五进一"), QStringLiteral("破五进十加")};
+    if (carry)
+        return {numeral(n) + u'上' + numeral(n - 5) + QStringLiteral("去五进一"), QStringLiteral("破五进十加")};
+    if (a + b >= 5)
+        return {numeral(n) + QStringLiteral("下五去") + numeral(5 - n), QStringLiteral("满五加")};
+    return {numeral(n) + u'上' + numeral(n), QStringLiteral("直加")};
+}
+
+// d: digit before, n: digit taken away.
+Rule subtractionRule(int d, int n)
+{
+    const bool borrow = n > d;
+    const int r = borrow ? d - n + 10 : d - n;
+    const int lowerAfter = r % 5;
+    const int b = n % 5;
+    if (borrow && (b + lowerAfter >= 5 || d >= 5 || n <= 5))
+        return {numeral(n) + QStringLiteral("退一还") + numeral(10 - n), QStringLiteral("退位减")};
+    if (borrow)
+        return {numeral(n) + QStringLiteral("退一还五去") + numeral(n - 5), QStringLiteral("退十补五减")};
+    if (b + lowerAfter >= 5)
+        return {numeral(n) + u'上' + numeral(5 - n) + QStringLiteral("去五"), QStringLiteral("破五减")};
+    return {numeral(n) + u'下' + numeral(n), QStringLiteral("直减")};
+}
+
+}  // namespace
+
+// 零档跳过, 2 blanks, 3 U+3000 │ 4 blanks, 5 U+3000, 6 blanks │
 const QString RhymeEngine::kZeroDigitText =
     QStringLiteral("零档跳过  　　　│    　　　　　      │");
 
-// addDigit and subtractDigit are being written.
-void RhymeEngine::addDigit(int, int) {}
-void RhymeEngine::subtractDigit(int, int) {}
+bool RhymeEngine::canAddDigit(int rod, int n) const
+{
+    if (!isRod(rod) || !isDigit(n))
+        return false;
+    for (int carry = m_board.digit(rod) + n >= 10; carry; carry = m_board.digit(rod) == 9) {
+        if (!isRod(++rod))
+            return false;
+    }
+    return true;
+}
+
+bool RhymeEngine::canSubtractDigit(int rod, int n) const
+{
+    if (!isRod(rod) || !isDigit(n))
+        return false;
+    for (bool borrow = n > m_board.digit(rod); borrow; borrow = m_board.digit(rod) == 0) {
+        if (!isRod(++rod))
+            return false;
+    }
+    return true;
+}
+
+void RhymeEngine::addDigit(int rod, int n)
+{
+    if (!canAddDigit(rod, n))
+        return;
+    if (n == 0) {
+        appendZeroDigitLine();
+        return;
+    }
+    const int d = m_board.digit(rod);
+    const Rule rule = additionRule(d, n);
+    moveBeads(rod, d, (d + n) % 10);
+    appendLine(rule.rhyme, rule.method);
+    if (d + n >= 10)
+        addDigit(rod + 1, 1);
+}
+
+void RhymeEngine::subtractDigit(int rod, int n)
+{
+    if (!canSubtractDigit(rod, n))
+        return;
+    if (n == 0) {
+        appendZeroDigitLine();
+        return;
+    }
+    const int d = m_board.digit(rod);
+    const Rule rule = subtractionRule(d, n);
+    if (n > d)
+        subtractDigit(rod + 1, 1);
+    moveBeads(rod, d, (d - n + 10) % 10);
+    appendLine(rule.rhyme, rule.method);
+}
+
+void RhymeEngine::moveBeads(int rod, int from, int to)
+{
+    if ((from >= 5) != (to >= 5))
+        m_board.toggleBead(rod, 5);
+    const int lowerBefore = from % 5;
+    const int lowerAfter = to % 5;
+    if (lowerAfter > lowerBefore)
+        m_board.toggleBead(rod, lowerAfter);  // beads 1..L' go to the beam
+    else if (lowerAfter < lowerBefore)
+        m_board.toggleBead(rod, lowerAfter + 1);  // beads L'+1..4 return
+}
+
+void RhymeEngine::appendLine(const QString& rhyme, const QString& method)
+{
+    m_recordLine = CalculationRecord::formatLine(rhyme, method, m_board.boardString());
+    m_record.append(m_recordLine);
+}
+
+void RhymeEngine::appendZeroDigitLine()
+{
+    m_recordLine = kZeroDigitText + CalculationRecord::boardColumn(m_board.boardString());
+    m_record.append(m_recordLine);
+}
 
 }  // namespace abacus

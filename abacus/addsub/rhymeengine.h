@@ -15,18 +15,32 @@ public:
     RhymeEngine(Board& board, CalculationRecord& record) : m_board(board), m_record(record) {}
 
     // n = 0..9 on rod 0..14. Carries are recorded after this rod's line
-    // (right to left); borrows before it (left to right).
+    // (right to left); borrows before it (left to right). A call whose rod or
+    // carry / borrow chain leaves the board must not be made: callers ask
+    // canAddDigit / canSubtractDigit first. Such a call changes nothing.
     void addDigit(int rod, int n);
     void subtractDigit(int rod, int n);
+
+    // Whether the digit, with every carry or borrow it causes, stays on rods 0..14.
+    bool canAddDigit(int rod, int n) const;
+    bool canSubtractDigit(int rod, int n) const;
 
     // The line built last (the demonstrators build their own lines into it too).
     const QString& recordLine() const { return m_recordLine; }
     void setRecordLine(const QString& line) { m_recordLine = line; }
 
-    // The fixed line for a zero digit, without the board column.
+    // The fixed line for a zero digit, without the board column: as wide on
+    // screen as rhyme and method columns (U+3000 counts twice, a blank once).
     static const QString kZeroDigitText;
 
+    // Appends the zero-digit line with the board column (no bead moves).
+    void appendZeroDigitLine();
+
 private:
+    // Upper bead first if it changes, then at most one lower-bead toggle.
+    void moveBeads(int rod, int from, int to);
+    void appendLine(const QString& rhyme, const QString& method);
+
     Board& m_board;
     CalculationRecord& m_record;
     QString m_recordLine;
