@@ -25,10 +25,11 @@ for tool in sox espeak-ng; do
 done
 mkdir -p "$out"
 
-# Write the finished file: 16-bit mono at $rate, faded at both ends, normalised.
+# Write the finished file: 16-bit mono at $rate, faded at both ends, normalised
+# (after resampling, so that the peak really is -1 dBFS).
 finish() {  # finish <input> <output> <fade-in seconds>
-    sox -R -D "$1" -r "$rate" -c 1 -e signed-integer -b 16 "$2" \
-        fade h "$3" -0 0.015 norm -1
+    sox -R -D "$1" -c 1 -e signed-integer -b 16 "$2" \
+        rate "$rate" fade h "$3" -0 0.015 norm -1
 }
 
 # speak <pinyin> <file name>
