@@ -98,6 +98,15 @@ void Board::refreshRulerColours()
         }
     }
     m_beamColour = {m_backgroundSample.red / 2, m_backgroundSample.green / 2, m_backgroundSample.blue / 2, false};
+    m_presentation.append({Effect::Kind::Ruler, m_unitRod});
+}
+
+QStringList Board::captionsForUnitRod(int unitRod)
+{
+    QStringList captions;
+    for (int rod = 0; rod < kRods; ++rod)
+        captions << kInitialCaptions.at((rod - unitRod + kDefaultUnitRod + kRods) % kRods);
+    return captions;
 }
 
 void Board::moveUnitRodTo(int rod)

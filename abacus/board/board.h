@@ -55,6 +55,9 @@ public:
     void moveUnitRodTo(int rod);
 
     const QStringList& captions() const { return m_captions; }            // rod 0 first
+    // The captions as they stand when the unit rod is `unitRod` (the ruler only
+    // ever rotates), for showing a Ruler effect at its turn.
+    static QStringList captionsForUnitRod(int unitRod);
     const std::array<LineColour, kRods>& rodLineColours() const { return m_rodLineColours; }
     LineColour beamColour() const { return m_beamColour; }
     static LineColour unitColour() { return {255, 0, 0, false}; }

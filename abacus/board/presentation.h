@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct Effect {
         RecordAppended,  // `text` appended to the calculation record
         RecordCleared,   // the calculation record emptied
         ResultText,      // the result box now reads `text`
+        Ruler,           // the place-value ruler now has its unit rod on `rod`
     };
     Effect(Kind kind, int rod = 0, int digit = 0, QString text = {})
         : kind(kind), rod(rod), digit(digit), text(std::move(text))
@@ -35,9 +38,14 @@ class Presentation {
 public:
     void append(Effect effect)
     {
-        if (m_recording)
-            m_effects.push_back(std::move(effect));
+        if (!m_recording)
+            return;
+        m_effects.push_back(std::move(effect));
+        if (m_listener)
+            m_listener();
     }
+    // Told after every append; the window uses it to start playing.
+    void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
     std::vector<Effect> takeAll() { return std::exchange(m_effects, {}); }
     bool isEmpty() const { return m_effects.empty(); }
     // Headless runs switch recording off so the queue never grows.
@@ -50,6 +58,7 @@ public:
 
 private:
     std::vector<Effect> m_effects;
+    std::function<void()> m_listener;
     bool m_recording = true;
 };
 

@@ -39,6 +39,28 @@ public:
     // 清盘: board, ruler, cursor, counters back to the start.
     void clearBoard();
 
+    // Direct entry on the board. A click on bead image `Imgzhu`(1..75); a key
+    // typed on the board ("." and "0" move the cursor, "1".."5" toggle a bead
+    // of the cursor rod, "6" clears); a click on caption `Lab`(0..14), where
+    // 0 and 14 shift the ruler and the others only refresh its colours.
+    void clickBead(int imageIndex);
+    void typeBoardKey(QChar key);
+    void clickCaption(int index);
+
+    // 设置 › 显示盘轴: rod lines and beam drawn ("spz").
+    bool rodsShown() const { return m_rodsShown; }
+    void setRodsShown(bool shown);
+    // 设置 › 使用音效.
+    void setSoundOn(bool on);
+
+    // Integer digits of generated operands ("nyd"); 0 stands for 2.
+    int questionDigits() const { return m_questionDigits; }
+    void setQuestionDigits(int digits) { m_questionDigits = digits; }
+
+    // Start-up hand-over: a question bank named on the command line, then a
+    // question found on the clipboard (filled in with the question bank files).
+    void loadStartupQuestions(const QStringList& arguments, const QString& clipboardText);
+
 Q_SIGNALS:
     // Something the window shows (fields, button states, ticks) changed.
     void stateChanged();
@@ -52,6 +74,8 @@ private:
     RhymeEngine m_rhymes{m_board, m_record};
     QString m_resultText;
     bool m_testMode = false;
+    bool m_rodsShown = true;
+    int m_questionDigits = 4;
 };
 
 }  // namespace abacus
