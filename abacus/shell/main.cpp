@@ -1,5 +1,6 @@
 #include "ui/frmmain.h"
 #include "ui/headless.h"
+#include "ui/screenshot.h"
 
 #include "common/ui/appsetup.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (abacus::isScreenshotCommand(arguments))
+        return abacus::runScreenshot(argc, argv, arguments);
     if (abacus::isHeadlessCommand(arguments)) {
         QCoreApplication app(argc, argv);
         return abacus::runHeadless(arguments);
@@ -19,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("abacus"));
     abacus::Frmmain window;
+    window.startUp(arguments);
     window.show();
     return app.exec();
 }

@@ -1,12 +1,175 @@
 #include "frmmain.h"
 
-namespace abacus {
+#include "abacus/board/ui/boardwidget.h"
+#include "abacus/board/ui/effectplayer.h"
+#include "common/ui/qtplatform.h"
 
-Frmmain::Frmmain(QWidget* parent) : QMainWindow(parent)
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+namespace abacus {
+namespace {
+
+// The window's inside in twips: everything (professional view) or the
+// captions, board and digit labels only (simple view).
+constexpr int kCanvasWidth = 9870;
+constexpr int kProfessionalHeight = 5460;
+constexpr int kSimpleHeight = 2970;
+
+const QString kSongti = QStringLiteral("Noto Serif CJK SC");
+const QString kRecordFont = QStringLiteral("Noto Sans Mono CJK SC");
+
+// The double rule `Line2` between the operands and the result.
+class DoubleRule : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().windowText().color());
+        const int gap = std::max(2, height() / 3);
+        const int top = (height() - gap) / 2;
+        painter.drawLine(0, top, width(), top);
+        painter.drawLine(0, top + gap, width(), top + gap);
+    }
+};
+
+QLineEdit* operandField(QWidget* parent, const QString& name)
 {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFont(QFont(kSongti));
+    return field;
+}
+
+}  // namespace
+
+Frmmain::Frmmain(Platform platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_platform(std::move(platform))
+{
+    if (!m_platform.dialogs)
+        m_platform.dialogs = std::make_unique<common::QtUserDialogs>(this);
+    if (!m_platform.sound)
+        m_platform.sound = std::make_unique<common::QtSoundOutput>();
+    if (!m_platform.desktop)
+        m_platform.desktop = std::make_unique<common::QtDesktop>();
+    m_model = std::make_unique<AbacusModel>(*m_platform.dialogs, *m_platform.desktop);
+    m_player = new EffectPlayer(m_model->presentation(), this);
+
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon V3.02"));
-    resize(667, 433);
+
+    m_canvas = new QWidget(this);
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    setCentralWidget(m_canvas);
+    buildBoardArea(m_canvas);
+    buildRecordArea(m_canvas);
+    buildOperandArea(m_canvas);
+    buildCommandButtons(m_canvas);
+    m_picxslx = new QWidget(m_canvas);
+    m_picxslx->setObjectName(QStringLiteral("Picxslx"));
+    m_picxslx->hide();
+    m_layout.place(m_picxslx, {240, 120, 9375, 5265});
+    m_listkj = new QListWidget(m_canvas);
+    m_listkj->setObjectName(QStringLiteral("Listkj"));
+    m_layout.place(m_listkj, {240, 6840, 3615, 2400}, 9);
+
+    buildMenus();
+    connectBoard();
+    refreshFromModel();
+    setZoom(initialZoom());
+    resize(viewSize(View::Professional));
+}
+
+Frmmain::~Frmmain()
+{
+    // The player listens to the model's queue: it goes first.
+    delete m_player;
+    m_player = nullptr;
+}
+
+QSize Frmmain::viewSize(View view) const
+{
+    const int height = view == View::Professional ? kProfessionalHeight : kSimpleHeight;
+    const int menu = view == View::Professional ? menuBar()->sizeHint().height() : 0;
+    return {m_layout.pixels(kCanvasWidth), m_layout.pixels(height) + menu};
+}
+
+void Frmmain::setZoom(double zoom)
+{
+    m_layout.setZoom(zoom);
+}
+
+void Frmmain::buildRecordArea(QWidget* canvas)
+{
+    m_frame1 = new QGroupBox(QStringLiteral("使用口决和使用算法"), canvas);
+    m_frame1->setObjectName(QStringLiteral("Frame_1"));
+    m_layout.place(m_frame1, {345, 2970, 4260, 2250}, 9);
+    m_listls = new QListWidget(m_frame1);
+    m_listls->setObjectName(QStringLiteral("Listls"));
+    m_listls->setFont(QFont(kRecordFont));
+    m_layout.place(m_listls, {100, 330, 4060, 1820}, 9);
+    m_listaq = new QListWidget(m_frame1);
+    m_listaq->setObjectName(QStringLiteral("ListAQ"));
+    m_listaq->setFont(QFont(kSongti));
+    m_layout.place(m_listaq, {100, 330, 4060, 1820}, 10.5);
+    m_listaq->hide();
+}
+
+void Frmmain::buildOperandArea(QWidget* canvas)
+{
+    m_frame0 = new QGroupBox(QStringLiteral("出题"), canvas);
+    m_frame0->setObjectName(QStringLiteral("Frame_0"));
+    m_layout.place(m_frame0, {4725, 2970, 3135, 2250}, 9);
+    m_cmdjjcc = new QPushButton(QStringLiteral("＋"), m_frame0);
+    m_cmdjjcc->setObjectName(QStringLiteral("Cmdjjcc"));
+    m_cmdjjcc->setToolTip(QStringLiteral("点击切换算法"));
+    m_layout.place(m_cmdjjcc, {195, 580, 375, 375}, 12);
+    for (int i = 0; i < 2; ++i) {
+        m_txtss[i] = operandField(m_frame0, QStringLiteral("Txtss_%1").arg(i));
+        m_layout.place(m_txtss[i], {720, i == 0 ? 270 : 810, 2280, 450}, 12);
+    }
+    auto* rule = new DoubleRule(m_frame0);
+    rule->setObjectName(QStringLiteral("Line2"));
+    m_layout.place(rule, {240, 1380, 2700, 50});
+    m_txtjg = operandField(m_frame0, QStringLiteral("txtjg"));
+    m_txtjg->setToolTip(QStringLiteral("测试时，请在此输入计算答案，然后再按清盘保存答案!"));
+    m_layout.place(m_txtjg, {720, 1600, 2280, 450}, 12);
+}
+
+QPushButton* Frmmain::addButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
+                                const QRect& twips)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    m_layout.place(button, twips, 9);
+    return button;
+}
+
+void Frmmain::buildCommandButtons(QWidget* canvas)
+{
+    constexpr int x = 7995, w = 1600, h = 375;
+    m_cmdjishu = addButton(canvas, QStringLiteral("Cmdjishu"), QStringLiteral("拨入基数(&B)"),
+                           QStringLiteral("自动拨入被加数、被减数、被乘数、被除数"), {x, 3045, w, h});
+    m_cmdstep = addButton(canvas, QStringLiteral("Cmdstep"), QStringLiteral("逐步计算(&N)"),
+                          QStringLiteral("点一步算一步"), {x, 3491, w, h});
+    m_cmdauto = addButton(canvas, QStringLiteral("Cmdauto"), QStringLiteral("自动演示(&A)"),
+                          QStringLiteral("自动计算并慢慢显示计算过程"), {x, 3937, w, h});
+    m_cmdgoon = addButton(canvas, QStringLiteral("Cmdgoon"), QStringLiteral("继续计算(&Q)"),
+                          QStringLiteral("将计算结果当成被加数或被减数继续计算"), {x, 4383, w, h});
+    m_cmdnew = addButton(canvas, QStringLiteral("Cmdnew"), QStringLiteral("清    盘(&Q)"),
+                         QStringLiteral("将算盘上的珠子全部归位，并清除计算式子、计算结果"), {x, 4830, w, h});
 }
 
 }  // namespace abacus

@@ -1,14 +1,155 @@
 #pragma once
 
+#include "abacus/shell/abacusmodel.h"
+#include "abacus/shell/shellsettings.h"
+#include "abacus/shell/skinlist.h"
+#include "common/platform.h"
+#include "twiplayout.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
 
 namespace abacus {
 
-// The abacus main window.
+class BoardWidget;
+class EffectPlayer;
+class RulerCaption;
+
+// The abacus main window. It turns input into model calls and shows what the
+// model says. Construction and layout live in frmmain.cpp, the menus in
+// frmmain_menus.cpp, the board area in frmmain_board.cpp, start-up, views,
+// skins and shutdown in frmmain_shell.cpp.
 class Frmmain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Frmmain(QWidget* parent = nullptr);
+    // Platform pieces; any left empty gets the desktop's own.
+    struct Platform {
+        std::unique_ptr<common::UserDialogs> dialogs;
+        std::unique_ptr<common::SoundOutput> sound;
+        std::unique_ptr<common::Desktop> desktop;
+    };
+    enum class View { Professional, Simple };
+
+    explicit Frmmain(Platform platform = {}, QWidget* parent = nullptr);
+    ~Frmmain() override;
+
+    AbacusModel& model() { return *m_model; }
+    EffectPlayer& player() { return *m_player; }
+    BoardWidget& board() { return *m_board; }
+
+    // Start-up: pictures, stored settings, questions from the command line and
+    // the clipboard, skins; settings are saved again at shutdown.
+    void startUp(const QStringList& arguments);
+    // The same with the design values and nothing stored (screenshots).
+    void startUpWithoutSettings(const QString& skinName);
+
+    View view() const { return m_view; }
+    void setView(View view);
+    double zoom() const { return m_layout.zoom(); }
+    void setZoom(double zoom);
+    // The window's pixel size for a view at the present zoom.
+    QSize viewSize(View view) const;
+
+    const SkinList& skins() const { return m_skins; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // frmmain.cpp: controls and layout.
+    void buildOperandArea(QWidget* canvas);
+    void buildRecordArea(QWidget* canvas);
+    void buildCommandButtons(QWidget* canvas);
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
+                           const QRect& twips);
+
+    // frmmain_menus.cpp
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    void buildEditMenu();
+    void buildQuestionMenu();
+    void buildViewMenu();
+    void buildToolMenu();
+    void buildHelpMenu();
+    void buildPopupMenus();
+    void showHelp();
+    void showAbout();
+
+    // frmmain_board.cpp
+    void buildBoardArea(QWidget* canvas);
+    void connectBoard();
+    void showRuler(int unitRod);
+    void showBeadDigit(int rod, int digit);
+    void showEmptyBoard();
+    void refreshFromModel();
+    void actOnBoard();
+
+    // frmmain_shell.cpp
+    void loadInstallPictures();
+    void applySettings(const StoredSettings& settings);
+    StoredSettings currentSettings() const;
+    void attachStartSkin(const QString& savedName);
+    void attachSkin(int index);
+    void nextSkin();
+    void setShadows(bool on);
+    void toggleView();
+    void setTopmost(bool on);
+    void snapToView();
+    double initialZoom() const;
+    void centreOnScreen();
+
+    Platform m_platform;
+    std::unique_ptr<AbacusModel> m_model;
+    EffectPlayer* m_player = nullptr;
+    TwipLayout m_layout;
+    View m_view = View::Professional;
+    SkinList m_skins;
+    bool m_settingsStored = false;
+    bool m_snapping = false;
+
+public:
+    // Controls, by their design names (also their objectName).
+    QWidget* m_canvas = nullptr;
+    BoardWidget* m_board = nullptr;
+    std::array<RulerCaption*, 15> m_lab{};   // Lab_0..Lab_14
+    std::array<QLabel*, 15> m_labs{};        // Labs_0..Labs_14
+    QGroupBox* m_frame0 = nullptr;           // Frame_0, 出题
+    std::array<QLineEdit*, 2> m_txtss{};     // Txtss_0, Txtss_1
+    QPushButton* m_cmdjjcc = nullptr;
+    QLineEdit* m_txtjg = nullptr;
+    QGroupBox* m_frame1 = nullptr;           // Frame_1
+    QListWidget* m_listls = nullptr;
+    QListWidget* m_listaq = nullptr;
+    QPushButton* m_cmdjishu = nullptr;
+    QPushButton* m_cmdstep = nullptr;
+    QPushButton* m_cmdauto = nullptr;
+    QPushButton* m_cmdgoon = nullptr;
+    QPushButton* m_cmdnew = nullptr;
+    QWidget* m_picxslx = nullptr;            // practice panel, hidden at start
+    QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
+
+    // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
+    QMenu* m_meedit = nullptr;
+    QMenu* m_mechuti = nullptr;
+    QMenu* m_meview = nullptr;
+    QMenu* m_metool = nullptr;
+    QMenu* m_mehelp = nullptr;
+    QMenu* m_mejjcc = nullptr;   // operator popup
+    QMenu* m_meinout = nullptr;  // 出入 popup of the record and question list
+    QList<QAction*> m_menuedit, m_menuchuti, m_menuview, m_menutool, m_menuhelp, m_menujjcc, m_menuinout;
+    QList<QAction*> m_mecheng, m_mechu;
 };
 
 }  // namespace abacus

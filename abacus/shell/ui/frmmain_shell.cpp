@@ -1,0 +1,226 @@
+// Start-up, shutdown, the two views, skins, shadows and topmost.
+
+#include "frmmain.h"
+
+#include "abacus/board/ui/boardwidget.h"
+#include "abacus/board/ui/effectplayer.h"
+#include "common/paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+
+namespace abacus {
+namespace {
+
+QPixmap installPicture(const QString& relativeName)
+{
+    const QString path = common::installDir() + relativeName;
+    return QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
+}
+
+}  // namespace
+
+void Frmmain::startUp(const QStringList& arguments)
+{
+    loadInstallPictures();
+    QSettings store(QStringLiteral("abacus"), QStringLiteral("abacus"));
+    const StoredSettings settings = readSettings(store, designSettings());
+    applySettings(settings);
+    m_model->board().setCursorRod(Board::kDefaultUnitRod);
+    m_player->finish();
+    m_model->loadStartupQuestions(arguments, QApplication::clipboard()->text());
+    m_settingsStored = true;
+    attachStartSkin(settings.skin);
+    centreOnScreen();
+}
+
+void Frmmain::centreOnScreen()
+{
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Frmmain::startUpWithoutSettings(const QString& skinName)
+{
+    loadInstallPictures();
+    StoredSettings settings = designSettings();
+    settings.questionDigits = 4;
+    applySettings(settings);
+    m_settingsStored = false;
+    attachStartSkin(skinName);
+}
+
+void Frmmain::loadInstallPictures()
+{
+    const QPixmap board = installPicture(QStringLiteral("image/minbg.jpg"));
+    if (!board.isNull())
+        m_board->setBackgroundPicture(board);
+    const QPixmap window = installPicture(QStringLiteral("image/maxbg.jpg"));
+    if (!window.isNull()) {
+        QPalette palette = m_canvas->palette();
+        palette.setBrush(QPalette::Window, window);
+        m_canvas->setPalette(palette);
+        m_canvas->setAutoFillBackground(true);
+    }
+    const QPixmap panel = installPicture(QStringLiteral("image/midbg.jpg"));
+    if (!panel.isNull()) {
+        QPalette palette = m_picxslx->palette();
+        palette.setBrush(QPalette::Window, panel);
+        m_picxslx->setPalette(palette);
+        m_picxslx->setAutoFillBackground(true);
+    }
+    m_board->setBeadPicture(installPicture(QStringLiteral("image/z.gif")));
+}
+
+void Frmmain::applySettings(const StoredSettings& settings)
+{
+    m_model->setQuestionDigits(settings.questionDigits);
+    m_model->setRodsShown(settings.rodsShown);
+}
+
+StoredSettings Frmmain::currentSettings() const
+{
+    StoredSettings settings;
+    settings.questionDigits = m_model->questionDigits();
+    settings.rodsShown = m_model->rodsShown();
+    settings.skin = m_skins.isEmpty() ? QString() : m_skins.currentName();
+    return settings;
+}
+
+void Frmmain::closeEvent(QCloseEvent* event)
+{
+    if (m_model->testMode()) {
+        m_platform.dialogs->inform(
+            QStringLiteral("    正在测试中，程序不能关闭，要关闭本程序，请先退出测试模式!    "),
+            common::defaultMessageTitle(), common::MessageIcon::Information);
+        event->ignore();
+        return;
+    }
+    if (m_settingsStored) {
+        QSettings store(QStringLiteral("abacus"), QStringLiteral("abacus"));
+        StoredSettings settings = currentSettings();
+        if (m_skins.isEmpty())  // no skin list: the stored name stays
+            settings.skin = readSettings(store, designSettings()).skin;
+        writeSettings(store, settings);
+    }
+    event->accept();
+}
+
+// Skins are Qt style sheets; with none in the folder the two skin items
+// stay hidden.
+void Frmmain::attachStartSkin(const QString& savedName)
+{
+    m_skins.load(common::installDir() + QStringLiteral("skin"));
+    if (m_skins.isEmpty())
+        return;
+    attachSkin(m_skins.startIndex(savedName));
+    m_menuview[7]->setVisible(true);
+    m_menuview[8]->setVisible(true);
+    setShadows(m_menuview[8]->isChecked());
+}
+
+void Frmmain::attachSkin(int index)
+{
+    m_skins.setSkinIndex(index);
+    QFile file(m_skins.path(index));
+    if (!file.open(QIODevice::ReadOnly))
+        return;  // a missing skin file changes nothing
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+void Frmmain::nextSkin()
+{
+    if (!m_skins.isEmpty())
+        attachSkin(m_skins.nextIndex());
+}
+
+void Frmmain::setShadows(bool on)
+{
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_board, m_frame0, m_frame1}) {
+        if (!on) {
+            panel->setGraphicsEffect(nullptr);
+            continue;
+        }
+        auto* shadow = new QGraphicsDropShadowEffect(panel);
+        shadow->setBlurRadius(12);
+        shadow->setOffset(3, 3);
+        shadow->setColor(QColor(0, 0, 0, 110));
+        panel->setGraphicsEffect(shadow);
+    }
+}
+
+void Frmmain::setTopmost(bool on)
+{
+    const QRect where = geometry();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    setGeometry(where);
+    if (visible)
+        show();
+}
+
+// 精简外观 and 专业外观: both ticks swap, and the window takes the other
+// view's height; the size rule does the rest.
+void Frmmain::toggleView()
+{
+    const bool simple = m_view == View::Professional;
+    resize(width(), viewSize(simple ? View::Simple : View::Professional).height());
+    setView(simple ? View::Simple : View::Professional);
+}
+
+void Frmmain::setView(View view)
+{
+    m_view = view;
+    const bool professional = view == View::Professional;
+    menuBar()->setVisible(professional);
+    m_menuview[5]->setChecked(!professional);
+    m_menuview[6]->setChecked(professional);
+    m_snapping = true;
+    resize(viewSize(view));
+    m_snapping = false;
+}
+
+// The size rule: the width sets the zoom, a height above the simple view's
+// gives the professional view, anything else the simple one; the window then
+// snaps to that view's size.
+void Frmmain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_snapping)
+        return;
+    QTimer::singleShot(0, this, &Frmmain::snapToView);
+}
+
+void Frmmain::snapToView()
+{
+    const double zoom = std::clamp(width() * TwipLayout::kTwipsPerPixel / 9870.0, 0.75, 3.0);
+    if (std::abs(zoom - m_layout.zoom()) > 0.01)
+        setZoom(zoom);
+    if (size() == viewSize(View::Professional) || size() == viewSize(View::Simple))
+        return;
+    setView(height() > viewSize(View::Simple).height() ? View::Professional : View::Simple);
+}
+
+double Frmmain::initialZoom() const
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QRect available = screen->availableGeometry();
+    const double fit = std::min(available.width() * 0.7 / 658.0, available.height() * 0.7 / 390.0);
+    return std::clamp(std::floor(fit * 4) / 4, 1.0, 2.0);
+}
+
+}  // namespace abacus

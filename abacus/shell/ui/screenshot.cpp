@@ -1,0 +1,62 @@
+#include "screenshot.h"
+
+#include "frmmain.h"
+
+#include "abacus/board/ui/effectplayer.h"
+#include "common/console.h"
+#include "common/ui/appsetup.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace abacus {
+namespace {
+
+const QString kScreenshot = QStringLiteral("--screenshot");
+
+QString optionValue(const QStringList& arguments, const QString& option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+}  // namespace
+
+bool isScreenshotCommand(const QStringList& arguments)
+{
+    return arguments.contains(kScreenshot);
+}
+
+int runScreenshot(int& argc, char** argv, const QStringList& arguments)
+{
+    const QString fileName = optionValue(arguments, kScreenshot);
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1String("--"))) {
+        common::printError(QStringLiteral("缺少文件名: abacus --screenshot 文件 [--simple] [--skin 皮肤文件]"));
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    common::prepareGuiEnvironment();
+    QApplication app(argc, argv);
+    common::setUpApplication(app, QStringLiteral("abacus"));
+
+    Frmmain::Platform platform;
+    platform.dialogs = std::make_unique<common::ConsoleDialogs>();
+    platform.sound = std::make_unique<common::SilentSound>();
+    platform.desktop = std::make_unique<common::InertDesktop>();
+    Frmmain window(std::move(platform));
+    window.setZoom(1.5);
+    window.startUpWithoutSettings(optionValue(arguments, QStringLiteral("--skin")));
+    window.setView(arguments.contains(QStringLiteral("--simple")) ? Frmmain::View::Simple
+                                                                  : Frmmain::View::Professional);
+    window.show();
+    QApplication::processEvents();
+    window.player().finish();
+    QApplication::processEvents();
+    if (!window.grab().save(fileName, "PNG")) {
+        common::printError(QStringLiteral("无法保存图片: ") + fileName);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace abacus
