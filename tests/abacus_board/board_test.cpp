@@ -1,3 +1,4 @@
+#include "abacus/board/beadgeometry.h"
 #include "abacus/board/board.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +99,57 @@ TEST_F(BoardFixture, ShiftGivesOtherRodsTheOldBeamColour)
     for (int rod = 0; rod < Board::kRods; ++rod)
         EXPECT_EQ(board.rodLineColours()[rod], rod == 3 ? Board::unitColour() : oldBeam) << rod;
     EXPECT_EQ(board.beamColour(), (LineColour{100, 50, 25, false}));
+}
+
+TEST(BeadImages, IndexGivesRodAndBead)
+{
+    struct Case {
+        int index, rod, bead;
+    };
+    const Case cases[] = {{1, 0, 1}, {4, 0, 4}, {5, 0, 5}, {6, 1, 1}, {10, 1, 5}, {71, 14, 1}, {75, 14, 5}};
+    for (const Case& c : cases) {
+        const geometry::BeadRef bead = geometry::beadOfImage(c.index);
+        EXPECT_EQ(bead.rod, c.rod) << c.index;
+        EXPECT_EQ(bead.bead, c.bead) << c.index;
+        EXPECT_EQ(geometry::beadImageIndex(c.rod, c.bead), c.index);
+    }
+}
+
+TEST(BeadImages, PositionsFollowTheDigit)
+{
+    // Rest and counted tops of the design; 7 counts the upper bead and lower beads 1 and 2.
+    EXPECT_EQ(geometry::beadTop(5, false), 20);
+    EXPECT_EQ(geometry::beadTop(5, true), 300);
+    EXPECT_EQ(geometry::beadTop(1, true), 640);
+    EXPECT_EQ(geometry::beadTop(4, false), 1785);
+    const bool counted7[] = {true, true, false, false, true};
+    for (int bead = 1; bead <= 5; ++bead)
+        EXPECT_EQ(geometry::isCounted(7, bead), counted7[bead - 1]) << bead;
+}
+
+TEST_F(BoardFixture, FifteenShiftsEitherWayRestoreTheCaptions)
+{
+    const QStringList initial = board.captions();
+    for (Board::Direction direction : {Board::Direction::Left, Board::Direction::Right}) {
+        for (int i = 0; i < Board::kRods; ++i) {
+            board.shiftRuler(direction);
+            // What the window shows for a ruler effect is the ruler itself.
+            EXPECT_EQ(Board::captionsForUnitRod(board.unitRod()), board.captions());
+        }
+        EXPECT_EQ(board.captions(), initial);
+        EXPECT_EQ(board.unitRod(), 2);
+    }
+}
+
+TEST_F(BoardFixture, ToggleBeadQueuesBeadThenCursor)
+{
+    presentation.takeAll();
+    board.toggleBead(6, 3);
+    const std::vector<Effect> effects = presentation.takeAll();
+    ASSERT_GE(effects.size(), 2u);
+    EXPECT_EQ(effects[0].kind, Effect::Kind::Bead);
+    EXPECT_EQ(effects[0].rod, 6);
+    EXPECT_EQ(effects[0].digit, 3);
+    EXPECT_EQ(effects[1].kind, Effect::Kind::Cursor);
+    EXPECT_EQ(effects[1].rod, 6);
 }

@@ -239,11 +239,11 @@ void BoardWidget::paintRodsAndBeam(QPainter& painter) const
     shade.setColorAt(0.35, m_beamColour);
     shade.setColorAt(1, m_beamColour.darker(150));
     painter.fillRect(beam, shade);
-    // Unit dots every third rod, where the red digit labels are.
+    // Dots on every third rod, where the red digit labels are.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 170));
+    painter.setBrush(QColor(255, 255, 255, 190));
     for (int rod = 2; rod < kRods; rod += 3)
-        painter.drawEllipse(QPointF(g::rodX(rod) - 300, beam.center().y()), 16, 16);
+        painter.drawEllipse(QPointF(g::rodX(rod), beam.center().y()), 18, 18);
     painter.restore();
 }
 

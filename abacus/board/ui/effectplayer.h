@@ -23,7 +23,7 @@ public:
     // Shows everything still queued at once, without sounds: input that acts
     // on the board must see the board as the model has it.
     void finish();
-    bool isPlaying() const { return !m_pending.empty() || m_pause.isActive(); }
+    bool isPlaying() const { return m_scheduled || !m_pending.empty() || m_pause.isActive(); }
 
 Q_SIGNALS:
     void beadShown(int rod, int digit);

@@ -19,7 +19,7 @@ namespace {
 // captions, board and digit labels only (simple view).
 constexpr int kCanvasWidth = 9870;
 constexpr int kProfessionalHeight = 5460;
-constexpr int kSimpleHeight = 2970;
+constexpr int kSimpleHeight = 3030;
 
 const QString kSongti = QStringLiteral("Noto Serif CJK SC");
 const QString kRecordFont = QStringLiteral("Noto Sans Mono CJK SC");

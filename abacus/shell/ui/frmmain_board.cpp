@@ -7,7 +7,6 @@
 #include "abacus/board/ui/effectplayer.h"
 #include "abacus/board/ui/rulercaption.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,11 +26,11 @@ QColor toColour(const LineColour& colour, const QColor& standard)
     return colour.isDefault ? standard : QColor(colour.red, colour.green, colour.blue);
 }
 
+// A style sheet of the label's own, so that a skin's text colour does not
+// cover the red of the unit rod; an invalid colour gives the skin's text colour.
 void setTextColour(QLabel* label, const QColor& colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    label->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
 }
 
 }  // namespace
@@ -126,12 +125,11 @@ void Frmmain::showEmptyBoard()
 void Frmmain::showRuler(int unitRod)
 {
     const QStringList captions = Board::captionsForUnitRod(unitRod);
-    const QColor buttonText = QApplication::palette().buttonText().color();
     std::array<QColor, Board::kRods> rodColours;
     const Board& board = m_model->board();
     for (int rod = 0; rod < Board::kRods; ++rod) {
         m_lab[rod]->setText(captions.at(rod));
-        setTextColour(m_lab[rod], rod == unitRod ? kUnitRed : buttonText);
+        setTextColour(m_lab[rod], rod == unitRod ? kUnitRed : QColor());
         rodColours[rod] = toColour(board.rodLineColours()[rod], QColor(92, 62, 36));
     }
     m_board->setRulerColours(rodColours, toColour(board.beamColour(), QColor(64, 64, 64)));

@@ -1,0 +1,257 @@
+// The main window through its real widgets: bead clicks, board keys, the
+// ruler, clearing, views, skins, and settings kept from one run to the next.
+
+#include "abacus/board/ui/boardwidget.h"
+#include "abacus/board/ui/effectplayer.h"
+#include "abacus/shell/ui/frmmain.h"
+#include "common/paths.h"
+#include "support/fakeplatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace abacus;
+
+namespace {
+
+// Settings go to a folder of the test's own, set before anything reads them.
+QTemporaryDir& configFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+const bool kConfigSet = qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "test_abacus_window";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own globals are gone by the time statics are.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Window : ::testing::Test {
+    QTemporaryDir install;
+    testsupport::FakeDialogs* dialogs = nullptr;
+    testsupport::FakeSound* sound = nullptr;
+    testsupport::FakeDesktop* desktop = nullptr;
+    std::unique_ptr<Frmmain> window;
+
+    void SetUp() override
+    {
+        application();
+        ASSERT_TRUE(kConfigSet);
+        QFile::remove(configFolder().filePath(QStringLiteral("abacus/abacus.conf")));
+        QDir(install.path()).mkpath(QStringLiteral("wav"));
+        QDir(install.path()).mkpath(QStringLiteral("skin"));
+        writeFile(QStringLiteral("wav/click.wav"), "RIFF");
+        common::setInstallDir(install.path() + u'/');
+        qApp->setStyleSheet(QString());
+        open();
+    }
+
+    void TearDown() override { window.reset(); }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(install.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void open()
+    {
+        Frmmain::Platform platform;
+        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
+        auto fakeSound = std::make_unique<testsupport::FakeSound>();
+        auto fakeDesktop = std::make_unique<testsupport::FakeDesktop>();
+        dialogs = fakeDialogs.get();
+        sound = fakeSound.get();
+        desktop = fakeDesktop.get();
+        platform.dialogs = std::move(fakeDialogs);
+        platform.sound = std::move(fakeSound);
+        platform.desktop = std::move(fakeDesktop);
+        window = std::make_unique<Frmmain>(std::move(platform));
+        window->startUp({});
+        window->show();
+        QApplication::processEvents();
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    QString labs(int rod) const { return find<QLabel>(QStringLiteral("Labs_%1").arg(rod))->text(); }
+    QString lab(int rod) const { return find<QLabel>(QStringLiteral("Lab_%1").arg(rod))->text(); }
+    QAction* viewItem(int index) const { return find<QAction>(QStringLiteral("menuview_%1").arg(index)); }
+
+    void clickBead(int rod, int bead)
+    {
+        auto* board = find<BoardWidget>(QStringLiteral("Picbg"));
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->beadCentre(rod, bead));
+    }
+    // Plays the queue the way the user sees it, pauses and sounds included.
+    void playOut()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->player().isPlaying(); }));
+    }
+};
+
+}  // namespace
+
+TEST_F(Window, BeadClickChangesTheDigitLabelAndResult)
+{
+    clickBead(0, 3);
+    playOut();
+    EXPECT_EQ(labs(0), QStringLiteral("3"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtjg"))->text(), QStringLiteral("0.03"));
+    clickBead(1, 5);  // the upper bead of rod 1
+    playOut();
+    clickBead(0, 3);  // bead 3 counted: it returns alone
+    playOut();
+    EXPECT_EQ(labs(1), QStringLiteral("5"));
+    EXPECT_EQ(labs(0), QStringLiteral("2"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtjg"))->text(), QStringLiteral("0.52"));
+    EXPECT_EQ(sound->played.size(), 3);
+}
+
+TEST_F(Window, BoardKeysAndRightClick)
+{
+    auto* board = find<BoardWidget>(QStringLiteral("Picbg"));
+    board->setFocus();
+    QTest::keyClicks(board, QStringLiteral("51.3"));
+    playOut();
+    EXPECT_EQ(labs(2), QStringLiteral("6"));
+    EXPECT_EQ(labs(1), QStringLiteral("3"));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdnew"))->isEnabled());
+
+    sound->played.clear();
+    QTest::mouseClick(board, Qt::RightButton, {}, QPoint(5, 5));
+    playOut();
+    for (int rod = 0; rod < 15; ++rod)
+        EXPECT_EQ(labs(rod), QStringLiteral("0")) << rod;
+    EXPECT_EQ(sound->played, QStringList{install.filePath(QStringLiteral("wav/click.wav"))});
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdnew"))->isEnabled());
+}
+
+TEST_F(Window, RulerCaptionsAtTheEndsShiftTheRuler)
+{
+    auto* right = find<QLabel>(QStringLiteral("Lab_0"));
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(right, Qt::LeftButton);
+    playOut();
+    EXPECT_EQ(lab(14), QStringLiteral("个位"));
+    EXPECT_EQ(lab(0), QStringLiteral("十位"));
+    QTest::mouseClick(find<QLabel>(QStringLiteral("Lab_14")), Qt::LeftButton);
+    playOut();
+    EXPECT_EQ(lab(0), QStringLiteral("个位"));
+    EXPECT_EQ(window->model().board().unitRod(), 0);
+}
+
+TEST_F(Window, ViewsSnapToTheirSizes)
+{
+    EXPECT_EQ(window->view(), Frmmain::View::Professional);
+    viewItem(6)->trigger();  // 专业外观, the ticked one, changes to the other view
+    QApplication::processEvents();
+    EXPECT_EQ(window->view(), Frmmain::View::Simple);
+    EXPECT_TRUE(viewItem(5)->isChecked());
+    EXPECT_FALSE(viewItem(6)->isChecked());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Simple));
+
+    // Dragging the border taller gives the professional view again.
+    window->resize(window->width(), window->viewSize(Frmmain::View::Simple).height() + 40);
+    QTest::qWait(1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->view(), Frmmain::View::Professional);
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Professional));
+}
+
+TEST_F(Window, SettingsAreKeptForTheNextStart)
+{
+    EXPECT_TRUE(viewItem(10)->isChecked());
+    viewItem(10)->trigger();  // 显示盘轴 off
+    window->model().setQuestionDigits(6);
+    EXPECT_FALSE(window->board().rodsShown());
+    EXPECT_TRUE(window->close());
+    window.reset();
+
+    open();
+    EXPECT_FALSE(viewItem(10)->isChecked());
+    EXPECT_FALSE(window->board().rodsShown());
+    EXPECT_EQ(window->model().questionDigits(), 6);
+}
+
+TEST_F(Window, ClosingDuringATestIsRefusedAndSavesNothing)
+{
+    window->model().setTestMode(true);
+    viewItem(10)->trigger();
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0].text,
+              QStringLiteral("    正在测试中，程序不能关闭，要关闭本程序，请先退出测试模式!    "));
+    EXPECT_EQ(dialogs->messages[0].title, QStringLiteral("提示"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(configFolder().filePath(QStringLiteral("abacus/abacus.conf"))));
+    window->model().setTestMode(false);
+}
+
+TEST_F(Window, SkinsCycleAndAreRemembered)
+{
+    EXPECT_FALSE(viewItem(7)->isVisible());  // no skin in the folder
+    writeFile(QStringLiteral("skin/a.she"), "QLabel { color: #010101; }");
+    writeFile(QStringLiteral("skin/b.she"), "QLabel { color: #020202; }");
+    writeFile(QStringLiteral("skin/c.she"), "QLabel { color: #030303; }");
+    window.reset();
+    open();
+    EXPECT_TRUE(viewItem(7)->isVisible());
+    EXPECT_TRUE(viewItem(8)->isVisible());
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#010101")));
+    viewItem(7)->trigger();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
+    EXPECT_TRUE(window->close());
+    window.reset();
+
+    open();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
+    viewItem(7)->trigger();
+    viewItem(7)->trigger();
+    viewItem(7)->trigger();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
+}
+
+TEST_F(Window, HelpOpensTheReadmeWithoutAChm)
+{
+    viewItem(0);  // the menus exist before any use
+    find<QAction>(QStringLiteral("menuhelp_0"))->trigger();
+    writeFile(QStringLiteral("help.chm"), "x");
+    find<QAction>(QStringLiteral("menuhelp_0"))->trigger();
+    EXPECT_EQ(desktop->opened, (QStringList{install.filePath(QStringLiteral("readme.txt")),
+                                            install.filePath(QStringLiteral("help.chm"))}));
+}
+
+TEST(DroppedPictures, OnlyJpegAndBmpNamesInAnyCase)
+{
+    EXPECT_TRUE(isDroppablePicture(QStringLiteral("photo.JPG")));
+    EXPECT_TRUE(isDroppablePicture(QStringLiteral("/tmp/a.jpeg")));
+    EXPECT_TRUE(isDroppablePicture(QStringLiteral("b.Bmp")));
+    EXPECT_FALSE(isDroppablePicture(QStringLiteral("photo.gif")));
+    EXPECT_FALSE(isDroppablePicture(QStringLiteral("photo.png")));
+}
