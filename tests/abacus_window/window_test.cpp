@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,36 @@ TEST_F(Window, HelpOpensTheReadmeWithoutAChm)
     find<QAction>(QStringLiteral("menuhelp_0"))->trigger();
     EXPECT_EQ(desktop->opened, (QStringList{install.filePath(QStringLiteral("readme.txt")),
                                             install.filePath(QStringLiteral("help.chm"))}));
+}
+
+TEST_F(Window, DroppedPictureBecomesTheBoardBackgroundAndSetsTheBeamColour)
+{
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(install.filePath(QStringLiteral("photo.JPG")), "JPG"));
+    QImage blue(40, 20, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 200));
+    ASSERT_TRUE(blue.save(install.filePath(QStringLiteral("photo.gif.png")), "PNG"));
+
+    auto* board = find<BoardWidget>(QStringLiteral("Picbg"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(install.filePath(QStringLiteral("photo.JPG"))),
+                  QUrl::fromLocalFile(install.filePath(QStringLiteral("photo.gif.png")))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(board, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(board, &drop);
+    const QColor sample = board->backgroundSample();
+    EXPECT_GT(sample.red(), 180);
+    EXPECT_LT(sample.blue(), 30);
+
+    // Two shifts: the second gives the rods the beam colour the first took from the picture.
+    window->model().clickCaption(0);
+    window->model().clickCaption(0);
+    const LineColour beam = window->model().board().beamColour();
+    EXPECT_EQ(beam.red, sample.red() / 2);
+    EXPECT_EQ(window->model().board().rodLineColours()[5], beam);
 }
 
 TEST(DroppedPictures, OnlyJpegAndBmpNamesInAnyCase)

@@ -64,6 +64,20 @@ bool isDroppablePicture(const QString& fileName)
            name.endsWith(QLatin1String("jpeg"));
 }
 
+QPixmap lastDroppedPicture(const QMimeData& data)
+{
+    QPixmap last;
+    for (const QUrl& url : data.urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !isDroppablePicture(path))
+            continue;
+        const QPixmap picture(path);
+        if (!picture.isNull())
+            last = picture;
+    }
+    return last;
+}
+
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent), m_cursor(new RodCursor(this))
 {
     setObjectName(QStringLiteral("Picbg"));
@@ -313,15 +327,7 @@ void BoardWidget::dragEnterEvent(QDragEnterEvent* event)
 
 void BoardWidget::dropEvent(QDropEvent* event)
 {
-    QPixmap last;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        const QString path = url.toLocalFile();
-        if (path.isEmpty() || !isDroppablePicture(path))
-            continue;
-        QPixmap picture(path);
-        if (!picture.isNull())
-            last = picture;
-    }
+    const QPixmap last = lastDroppedPicture(*event->mimeData());
     if (!last.isNull())
         setBackgroundPicture(last);
     event->acceptProposedAction();

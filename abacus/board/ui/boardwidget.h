@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QMimeData;
 class QPainter;
 
 namespace abacus {
@@ -87,5 +88,7 @@ private:
 // Whether a dropped file is a picture the board takes as background: the name
 // ends in "jpg", "bmp" or "jpeg", in any case.
 bool isDroppablePicture(const QString& fileName);
+// The last such picture among dropped files that loads; null when none does.
+QPixmap lastDroppedPicture(const QMimeData& data);
 
 }  // namespace abacus

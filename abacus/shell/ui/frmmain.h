@@ -65,6 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -109,6 +110,7 @@ private:
     void snapToView();
     double initialZoom() const;
     void centreOnScreen();
+    void setPanelBackground(QWidget* panel, const QPixmap& picture);
 
     Platform m_platform;
     std::unique_ptr<AbacusModel> m_model;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -67,21 +69,39 @@ void Frmmain::loadInstallPictures()
     const QPixmap board = installPicture(QStringLiteral("image/minbg.jpg"));
     if (!board.isNull())
         m_board->setBackgroundPicture(board);
-    const QPixmap window = installPicture(QStringLiteral("image/maxbg.jpg"));
-    if (!window.isNull()) {
-        QPalette palette = m_canvas->palette();
-        palette.setBrush(QPalette::Window, window);
-        m_canvas->setPalette(palette);
-        m_canvas->setAutoFillBackground(true);
-    }
-    const QPixmap panel = installPicture(QStringLiteral("image/midbg.jpg"));
-    if (!panel.isNull()) {
-        QPalette palette = m_picxslx->palette();
-        palette.setBrush(QPalette::Window, panel);
-        m_picxslx->setPalette(palette);
-        m_picxslx->setAutoFillBackground(true);
-    }
+    setPanelBackground(m_canvas, installPicture(QStringLiteral("image/maxbg.jpg")));
+    setPanelBackground(m_picxslx, installPicture(QStringLiteral("image/midbg.jpg")));
     m_board->setBeadPicture(installPicture(QStringLiteral("image/z.gif")));
+    // The practice panel takes dropped pictures as the board does.
+    m_picxslx->setAcceptDrops(true);
+    m_picxslx->installEventFilter(this);
+}
+
+void Frmmain::setPanelBackground(QWidget* panel, const QPixmap& picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette palette = panel->palette();
+    palette.setBrush(QPalette::Window, picture);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+bool Frmmain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_picxslx && event->type() == QEvent::DragEnter) {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (enter->mimeData()->hasUrls())
+            enter->acceptProposedAction();
+        return true;
+    }
+    if (watched == m_picxslx && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        setPanelBackground(m_picxslx, lastDroppedPicture(*drop->mimeData()));
+        drop->acceptProposedAction();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Frmmain::applySettings(const StoredSettings& settings)
