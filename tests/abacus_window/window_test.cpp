@@ -186,6 +186,23 @@ TEST_F(Window, ViewsSnapToTheirSizes)
     EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Professional));
 }
 
+TEST_F(Window, SoundAndTopmostTicks)
+{
+    viewItem(11)->trigger();  // 使用音效 off
+    clickBead(3, 1);
+    playOut();
+    EXPECT_TRUE(sound->played.isEmpty());
+    EXPECT_EQ(labs(3), QStringLiteral("1"));
+
+    const QSize size = window->size();
+    viewItem(12)->trigger();  // 置顶显示
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), size);
+    viewItem(12)->trigger();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST_F(Window, SettingsAreKeptForTheNextStart)
 {
     EXPECT_TRUE(viewItem(10)->isChecked());

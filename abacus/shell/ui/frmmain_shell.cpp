@@ -158,6 +158,7 @@ void Frmmain::attachSkin(int index)
     if (!file.open(QIODevice::ReadOnly))
         return;  // a missing skin file changes nothing
     qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    setView(m_view);  // the skin may change the menu bar's height
 }
 
 void Frmmain::nextSkin()
