@@ -22,7 +22,7 @@ class BoardWidget : public QWidget {
 public:
     static constexpr int kRods = 15;
     // The frame lies around the board picture proper.
-    static constexpr int kFrameLeft = 90, kFrameTop = 60, kFrameRight = 30, kFrameBottom = 25;
+    static constexpr int kFrameLeft = 90, kFrameTop = 100, kFrameRight = 30, kFrameBottom = 25;
     static constexpr int kTwipWidth = kFrameLeft + 9180 + kFrameRight;
     static constexpr int kTwipHeight = kFrameTop + 2130 + kFrameBottom;
 
