@@ -141,6 +141,9 @@ TEST_F(Window, BoardKeysAndRightClick)
     EXPECT_EQ(labs(2), QStringLiteral("6"));
     EXPECT_EQ(labs(1), QStringLiteral("3"));
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdnew"))->isEnabled());
+    // The rod cursor stands over rod 1, the rod last touched.
+    const QWidget* cursor = find(QStringLiteral("Shapew"));
+    EXPECT_NEAR(cursor->geometry().center().x(), board->beadCentre(1, 1).x(), 2);
 
     sound->played.clear();
     QTest::mouseClick(board, Qt::RightButton, {}, QPoint(5, 5));

@@ -122,9 +122,18 @@ void BoardWidget::setRodsShown(bool shown)
     update();
 }
 
+const QPixmap& BoardWidget::scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size)
+{
+    const QSize pixels = size.toSize().expandedTo(QSize(1, 1));
+    if (cache.size() != pixels)
+        cache = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return cache;
+}
+
 void BoardWidget::setBackgroundPicture(const QPixmap& picture)
 {
     m_background = picture;
+    m_backgroundScaled = {};
     update();
     Q_EMIT backgroundChanged();
 }
@@ -132,6 +141,7 @@ void BoardWidget::setBackgroundPicture(const QPixmap& picture)
 void BoardWidget::setBeadPicture(const QPixmap& picture)
 {
     m_bead = picture;
+    m_beadScaled = {};
     update();
 }
 
@@ -212,10 +222,13 @@ void BoardWidget::paintFrame(QPainter& painter) const
 {
     const QRectF outer(-kFrameLeft, -kFrameTop, kTwipWidth, kTwipHeight);
     const QRectF inner(QPointF(kInnerLeft, kInnerTop), QPointF(kInnerRight, kInnerBottom));
-    if (m_background.isNull())
+    if (m_background.isNull()) {
         painter.fillRect(inner, kBoardColour);
-    else
-        painter.drawPixmap(QRectF(0, 0, g::kBoardWidth, g::kBoardHeight), m_background, m_background.rect());
+    } else {
+        const QRectF target(0, 0, g::kBoardWidth, g::kBoardHeight);
+        const QPixmap& picture = scaledTo(m_background, m_backgroundScaled, target.size() * scale());
+        painter.drawPixmap(target, picture, picture.rect());
+    }
 
     QPainterPath frame;
     frame.addRoundedRect(outer, 60, 60);
@@ -264,7 +277,8 @@ void BoardWidget::paintRodsAndBeam(QPainter& painter) const
 void BoardWidget::paintBead(QPainter& painter, const QRectF& rect) const
 {
     if (!m_bead.isNull()) {
-        painter.drawPixmap(rect, m_bead, m_bead.rect());
+        const QPixmap& picture = scaledTo(m_bead, m_beadScaled, QSizeF(g::kBeadWidth, 255) * scale());
+        painter.drawPixmap(rect, picture, picture.rect());
         return;
     }
     // A bicone seen from the side: pointed at the rod's left and right.

@@ -74,12 +74,17 @@ private:
     void paintFrame(QPainter& painter) const;
     void paintRodsAndBeam(QPainter& painter) const;
     void paintBead(QPainter& painter, const QRectF& rect) const;
+    static const QPixmap& scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size);
 
     std::array<int, kRods> m_digits{};
     std::array<QColor, kRods> m_rodColours;
     QColor m_beamColour{64, 64, 64};
     QPixmap m_background;
     QPixmap m_bead;
+    // The pictures scaled to the present size, so painting never rescales a
+    // large picture.
+    mutable QPixmap m_backgroundScaled;
+    mutable QPixmap m_beadScaled;
     bool m_rodsShown = true;
     int m_cursorRod = 2;
     RodCursor* m_cursor = nullptr;
