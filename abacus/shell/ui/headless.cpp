@@ -13,7 +13,7 @@ const QString kHelp = QStringLiteral(
     "  abacus --eval 算式          计算算式并输出结果 (失败时退出码 3)\n"
     "  abacus --demo 题目 [--mul-method N] [--div-method N]\n"
     "                              演示一道题并输出计算过程 (N = 0, 1, 2)\n"
-    "  abacus --screenshot 文件 [--simple]\n"
+    "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --help               显示本说明");
 
