@@ -187,6 +187,30 @@ TEST_F(Window, ViewsSnapToTheirSizes)
     EXPECT_EQ(window->view(), Frmmain::View::Professional);
     EXPECT_TRUE(window->menuBar()->isVisible());
     EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Professional));
+
+    // Lower than the simple view's height: the simple view.
+    window->resize(window->width(), window->viewSize(Frmmain::View::Simple).height() - 60);
+    QTest::qWait(1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->view(), Frmmain::View::Simple);
+    EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Simple));
+}
+
+TEST_F(Window, WidthScalesEverything)
+{
+    const double zoom = window->zoom();
+    const QSize wider = window->viewSize(Frmmain::View::Professional) * 1.5;
+    window->resize(wider);
+    QTest::qWait(1);
+    QApplication::processEvents();
+    EXPECT_NEAR(window->zoom(), zoom * 1.5, 0.02);
+    EXPECT_EQ(window->view(), Frmmain::View::Professional);
+    EXPECT_EQ(window->size(), window->viewSize(Frmmain::View::Professional));
+    // The board keeps its place in the design: the unit rod's digit label stays under its rod.
+    auto* board = find<BoardWidget>(QStringLiteral("Picbg"));
+    const QPoint rod2 = board->mapTo(window.get(), board->beadCentre(2, 1));
+    const QLabel* label = find<QLabel>(QStringLiteral("Labs_2"));
+    EXPECT_NEAR(label->mapTo(window.get(), label->rect().center()).x(), rod2.x(), 2);
 }
 
 TEST_F(Window, SoundAndTopmostTicks)

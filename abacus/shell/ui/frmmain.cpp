@@ -15,12 +15,6 @@
 namespace abacus {
 namespace {
 
-// The window's inside in twips: everything (professional view) or the
-// captions, board and digit labels only (simple view).
-constexpr int kCanvasWidth = 9870;
-constexpr int kProfessionalHeight = 5460;
-constexpr int kSimpleHeight = 3030;
-
 const QString kSongti = QStringLiteral("Noto Serif CJK SC");
 const QString kRecordFont = QStringLiteral("Noto Sans Mono CJK SC");
 

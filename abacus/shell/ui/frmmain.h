@@ -40,6 +40,11 @@ public:
         std::unique_ptr<common::Desktop> desktop;
     };
     enum class View { Professional, Simple };
+    // The window's inside in twips: everything (professional view) or the
+    // captions, board and digit labels only (simple view).
+    static constexpr int kCanvasWidth = 9870;
+    static constexpr int kProfessionalHeight = 5460;
+    static constexpr int kSimpleHeight = 3030;
 
     explicit Frmmain(Platform platform = {}, QWidget* parent = nullptr);
     ~Frmmain() override;

@@ -226,7 +226,7 @@ void Frmmain::resizeEvent(QResizeEvent* event)
 
 void Frmmain::snapToView()
 {
-    const double zoom = std::clamp(width() * TwipLayout::kTwipsPerPixel / 9870.0, 0.75, 3.0);
+    const double zoom = std::clamp(width() * TwipLayout::kTwipsPerPixel / kCanvasWidth, 0.75, 3.0);
     if (std::abs(zoom - m_layout.zoom()) > 0.01)
         setZoom(zoom);
     if (size() == viewSize(View::Professional) || size() == viewSize(View::Simple))
