@@ -68,6 +68,37 @@ public:
 
     const SkinList& skins() const { return m_skins; }
 
+    // Controls, by their design names (also their objectName).
+    QWidget* m_canvas = nullptr;
+    BoardWidget* m_board = nullptr;
+    std::array<RulerCaption*, 15> m_lab{};   // Lab_0..Lab_14
+    std::array<QLabel*, 15> m_labs{};        // Labs_0..Labs_14
+    QGroupBox* m_frame0 = nullptr;           // Frame_0, 出题
+    std::array<QLineEdit*, 2> m_txtss{};     // Txtss_0, Txtss_1
+    QPushButton* m_cmdjjcc = nullptr;
+    QLineEdit* m_txtjg = nullptr;
+    QGroupBox* m_frame1 = nullptr;           // Frame_1
+    QListWidget* m_listls = nullptr;
+    QListWidget* m_listaq = nullptr;
+    QPushButton* m_cmdjishu = nullptr;
+    QPushButton* m_cmdstep = nullptr;
+    QPushButton* m_cmdauto = nullptr;
+    QPushButton* m_cmdgoon = nullptr;
+    QPushButton* m_cmdnew = nullptr;
+    QWidget* m_picxslx = nullptr;            // practice panel, hidden at start
+    QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
+
+    // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
+    QMenu* m_meedit = nullptr;
+    QMenu* m_mechuti = nullptr;
+    QMenu* m_meview = nullptr;
+    QMenu* m_metool = nullptr;
+    QMenu* m_mehelp = nullptr;
+    QMenu* m_mejjcc = nullptr;   // operator popup
+    QMenu* m_meinout = nullptr;  // 出入 popup of the record and question list
+    QList<QAction*> m_menuedit, m_menuchuti, m_menuview, m_menutool, m_menuhelp, m_menujjcc, m_menuinout;
+    QList<QAction*> m_mecheng, m_mechu;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,38 +156,6 @@ private:
     SkinList m_skins;
     bool m_settingsStored = false;
     bool m_snapping = false;
-
-public:
-    // Controls, by their design names (also their objectName).
-    QWidget* m_canvas = nullptr;
-    BoardWidget* m_board = nullptr;
-    std::array<RulerCaption*, 15> m_lab{};   // Lab_0..Lab_14
-    std::array<QLabel*, 15> m_labs{};        // Labs_0..Labs_14
-    QGroupBox* m_frame0 = nullptr;           // Frame_0, 出题
-    std::array<QLineEdit*, 2> m_txtss{};     // Txtss_0, Txtss_1
-    QPushButton* m_cmdjjcc = nullptr;
-    QLineEdit* m_txtjg = nullptr;
-    QGroupBox* m_frame1 = nullptr;           // Frame_1
-    QListWidget* m_listls = nullptr;
-    QListWidget* m_listaq = nullptr;
-    QPushButton* m_cmdjishu = nullptr;
-    QPushButton* m_cmdstep = nullptr;
-    QPushButton* m_cmdauto = nullptr;
-    QPushButton* m_cmdgoon = nullptr;
-    QPushButton* m_cmdnew = nullptr;
-    QWidget* m_picxslx = nullptr;            // practice panel, hidden at start
-    QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
-
-    // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
-    QMenu* m_meedit = nullptr;
-    QMenu* m_mechuti = nullptr;
-    QMenu* m_meview = nullptr;
-    QMenu* m_metool = nullptr;
-    QMenu* m_mehelp = nullptr;
-    QMenu* m_mejjcc = nullptr;   // operator popup
-    QMenu* m_meinout = nullptr;  // 出入 popup of the record and question list
-    QList<QAction*> m_menuedit, m_menuchuti, m_menuview, m_menutool, m_menuhelp, m_menujjcc, m_menuinout;
-    QList<QAction*> m_mecheng, m_mechu;
 };
 
 }  // namespace abacus
