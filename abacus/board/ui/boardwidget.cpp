@@ -122,9 +122,10 @@ void BoardWidget::setRodsShown(bool shown)
     update();
 }
 
-const QPixmap& BoardWidget::scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size)
+const QPixmap& BoardWidget::scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size) const
 {
-    const QSize pixels = size.toSize().expandedTo(QSize(1, 1));
+    // In device pixels, so that pictures stay sharp on high-density screens.
+    const QSize pixels = (size * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
     if (cache.size() != pixels)
         cache = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return cache;

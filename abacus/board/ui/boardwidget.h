@@ -74,7 +74,7 @@ private:
     void paintFrame(QPainter& painter) const;
     void paintRodsAndBeam(QPainter& painter) const;
     void paintBead(QPainter& painter, const QRectF& rect) const;
-    static const QPixmap& scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size);
+    const QPixmap& scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size) const;
 
     std::array<int, kRods> m_digits{};
     std::array<QColor, kRods> m_rodColours;
