@@ -64,6 +64,8 @@ void Frmmain::buildBoardArea(QWidget* canvas)
     }
     m_lab[0]->setToolTip(QStringLiteral("向右移动数位标尺"));
     m_lab[Board::kRods - 1]->setToolTip(QStringLiteral("向左移动数位标尺"));
+    m_lab[0]->setCursor(Qt::PointingHandCursor);
+    m_lab[Board::kRods - 1]->setCursor(Qt::PointingHandCursor);
 }
 
 void Frmmain::connectBoard()
