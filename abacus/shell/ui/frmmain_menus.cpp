@@ -1,6 +1,6 @@
 // The menus of the main window: top menus with their item arrays, and the
 // two pop-up menus. The 设置 view items and 帮助 act here; the other items are
-// wired by the parts that own them.
+// wired where their behaviour lives (demonstrators, questions, tools).
 
 #include "frmmain.h"
 
