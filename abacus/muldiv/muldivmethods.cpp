@@ -68,6 +68,14 @@ int fractionDigits(const QString& text)
     return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
+qint64 powerOfTen(int exponent)
+{
+    qint64 power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
 int digitAt(const QString& digits, qsizetype index) { return digits.at(index).digitValue(); }
 
 // Str of the original: a blank before a non-negative number, no zero before the point.
@@ -84,6 +92,8 @@ const QString MulDivMethods::kMultiplicandMissingMessage = QStringLiteral(" 请�
 const QString MulDivMethods::kDividendMissingMessage = QStringLiteral(" 请先拨入被除数!     ");
 const QString MulDivMethods::kDivisorZeroMessage = QStringLiteral(" 除数不能为0!     ");
 const QString MulDivMethods::kDivisorTooLongMessage = QStringLiteral(" 除数的有效数字不能超过9位!     ");
+const QString MulDivMethods::kBoardChangedMessage =
+    QStringLiteral(" 盘上的数已被改动，无法继续计算，请清盘后重新开始!     ");
 const QString MulDivMethods::kEstimateLabel = QStringLiteral("(估商)　　　　");
 const QString MulDivMethods::kHeadPlusOneEstimateLabel = QStringLiteral("(除首加1估商) ");
 
@@ -143,11 +153,28 @@ void MulDivMethods::refuse(const QString& message)
 
 void MulDivMethods::appendSeparator() { m_record.append(CalculationRecord::kSeparator); }
 
+// Beads set by hand between two steps can leave no room for the next one:
+// each change in turn (an amount counted in units of rod 0) must keep the
+// board's whole number within 0 .. 10^15 - 1, or the step is refused before
+// anything moves, so no digit, carry or borrow falls off the board.
+bool MulDivMethods::boardTakes(std::initializer_list<qint64> changes)
+{
+    qint64 value = m_board.boardString().toLongLong();
+    for (qint64 change : changes) {
+        value += change;
+        if (value < 0 || value >= powerOfTen(Board::kRods)) {
+            m_host.inform(kBoardChangedMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- multiplication
 
 void MulDivMethods::dialInMultiplicand()
 {
-    if (!isOperandNumber(operand(0)))
+    if (m_multiplicationMethod == kEmptyBoard || !isOperandNumber(operand(0)))
         return;
     if (!normalizeOperands()) {
         refuse(kNotSupportedMessage);
@@ -246,12 +273,16 @@ void MulDivMethods::stepHeadMultiply()
         return;
     }
     const int x = digitAt(m_digitsA, m_digitsA.size() - 1);
+    const int y = digitAt(m_digitsB, m_stepPos - 1);
+    const qint64 head = m_stepPos == 1 ? x * powerOfTen(m_workPos) : 0;
+    if (!boardTakes({-head, x * y * powerOfTen(m_workPos - m_stepPos)}))
+        return;
     if (m_stepPos == 1) {  // 破头: the multiplicand digit leaves its rod
         appendSeparator();
         m_rhymes.subtractDigit(m_workPos, x);
         appendSeparator();
     }
-    addProduct(m_workPos - m_stepPos, x, digitAt(m_digitsB, m_stepPos - 1));
+    addProduct(m_workPos - m_stepPos, x, y);
     if (++m_stepPos > m_digitsB.size()) {
         m_stepPos = 1;
         ++m_workPos;
@@ -278,6 +309,8 @@ void MulDivMethods::stepEmptyBoardMultiply()
             appendSeparator();
         const int x = digitAt(m_digitsA, la - 1 - m_workPos);
         const int y = digitAt(m_digitsB, lb - 1 - m_stepPos);
+        if (!boardTakes({x * y * powerOfTen(rod)}))
+            return;
         if (x == 0 || y == 0)
             m_record.append(RhymeEngine::kZeroDigitText);
         else
@@ -514,10 +547,13 @@ void MulDivMethods::stepDivide()
     }
     const qint64 divisor = m_digitsB.toLongLong();
     const int q = int(partial->value / divisor);
+    const int lastRod = kScanBaseRod - partial->endOffset;
+    const int quotientRod = lastRod + int(m_digitsB.size()) + 1;
+    if (!boardTakes({q * powerOfTen(quotientRod)}))
+        return;
     appendSeparator();
     m_record.append(divisionRhymeLine(partial->value, q));
-    const int lastRod = kScanBaseRod - partial->endOffset;
-    m_rhymes.addDigit(lastRod + int(m_digitsB.size()) + 1, q);
+    m_rhymes.addDigit(quotientRod, q);
     subtractProduct(lastRod, divisor, q);
     const qint64 remainder = partial->value - q * divisor;
     m_workPos = partial->endOffset - int(QString::number(remainder).size()) + 1;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace abacus {
@@ -49,6 +50,7 @@ public:
     static const QString kDividendMissingMessage;
     static const QString kDivisorZeroMessage;
     static const QString kDivisorTooLongMessage;
+    static const QString kBoardChangedMessage;
     static const QString kEstimateLabel;           // "(估商)　　　　"
     static const QString kHeadPlusOneEstimateLabel; // "(除首加1估商) "
 
@@ -94,6 +96,7 @@ private:
     bool normalizeOperands();
     void refuse(const QString& message);
     void appendSeparator();
+    bool boardTakes(std::initializer_list<qint64> changes);
 
     std::optional<int> placeByFormula(int pa, int pb);
     std::optional<int> placeByFixedUnitRod(int pa, int pb);

@@ -352,3 +352,20 @@ TEST_F(Division, ResultBoxWhileDividing)
     methods.stepDivide();
     EXPECT_EQ(host.result, QStringLiteral("0.33"));
 }
+
+// Beads set by hand between steps: a step that would carry off the board is
+// refused before anything moves.
+TEST_F(Division, StepThatNoLongerFitsTheChangedBoardIsRefused)
+{
+    methods.selectDivisionMethod(kFormula);
+    setOperands(QStringLiteral("6"), QStringLiteral("2"));
+    methods.dialInDividend();
+    board.toggleBead(14, 5);
+    board.toggleBead(14, 4);  // rod 14 now 9: the quotient 3 cannot go there
+    const QString before = board.boardString();
+    const QStringList linesBefore = lines();
+    methods.stepDivide();
+    EXPECT_EQ(host.messages, QStringList{MulDivMethods::kBoardChangedMessage});
+    EXPECT_EQ(board.boardString(), before);
+    EXPECT_EQ(lines(), linesBefore);
+}

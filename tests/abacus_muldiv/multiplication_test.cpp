@@ -314,3 +314,18 @@ TEST_F(Multiplication, DialInNormalisesBothFields)
     EXPECT_EQ(host.fields[0], QStringLiteral("12.5"));
     EXPECT_EQ(host.fields[1], QStringLiteral("0"));
 }
+
+TEST_F(Multiplication, StepThatNoLongerFitsTheChangedBoardIsRefused)
+{
+    methods.selectMultiplicationMethod(kEmptyBoard);
+    setOperands(QStringLiteral("9"), QStringLiteral("9"));
+    for (int rod = 3; rod < Board::kRods; ++rod) {  // 9s by hand on rods 14..3
+        board.toggleBead(rod, 5);
+        board.toggleBead(rod, 4);
+    }
+    const QString before = board.boardString();
+    methods.stepMultiply();
+    EXPECT_EQ(host.messages, QStringList{MulDivMethods::kBoardChangedMessage});
+    EXPECT_EQ(board.boardString(), before);
+    EXPECT_TRUE(host.stepEnabled);
+}
