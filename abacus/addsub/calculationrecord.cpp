@@ -37,4 +37,25 @@ QString CalculationRecord::formatLine(const QString& rhyme, const QString& metho
     return fit(rhyme, 8) + u'│' + fit(method, 10) + u'│' + boardColumn(boardString);
 }
 
+QString CalculationRecord::exportText(const QString& first, QChar op, const QString& second,
+                                      const QString& result) const
+{
+    if (m_lines.isEmpty() || result.isEmpty())
+        return {};
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = crlf + crlf;
+    text += QString(8, u' ') + first + u' ' + op + u' ' + second + QStringLiteral(" 的珠算计算过程和使用口诀如下:") + crlf;
+    text += QStringLiteral("────────┬──────────┬────────────") + crlf;
+    text += QStringLiteral("口诀　　　　　　│算法　　　　　　　　│算盘显示") + crlf;
+    text += kSeparator + crlf;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const bool trailingSeparator = i == m_lines.size() - 1 && m_lines.at(i).contains(u'┼');
+        if (!trailingSeparator)
+            text += m_lines.at(i) + crlf;
+    }
+    text += QStringLiteral("────────┴──────────┴────────────") + crlf;
+    text += QString(17, u' ') + QStringLiteral("计算结果为: ") + result;
+    return text;
+}
+
 }  // namespace abacus

@@ -30,6 +30,11 @@ public:
     // rhyme (8) │ method (10) │ board column.
     static QString formatLine(const QString& rhyme, const QString& method, const QString& boardString);
 
+    // The record as "计算过程.txt" holds it (CR LF line ends, without the final
+    // one): heading with the question, the table, the result line. A trailing
+    // separator is left out. Empty when the record or the result is empty.
+    QString exportText(const QString& first, QChar op, const QString& second, const QString& result) const;
+
 private:
     Presentation& m_presentation;
     QStringList m_lines;

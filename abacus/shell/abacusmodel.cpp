@@ -1,14 +1,27 @@
 #include "abacusmodel.h"
 
 #include "abacus/board/beadgeometry.h"
+#include "common/paths.h"
+#include "common/textfile.h"
+
+#include <QDir>
 
 #include <malloc.h>
 
 namespace abacus {
 
+const QString AbacusModel::kExportFileName = QStringLiteral("计算过程.txt");
+
 AbacusModel::AbacusModel(common::UserDialogs& dialogs, common::Desktop& desktop, QObject* parent)
-    : QObject(parent), m_dialogs(dialogs), m_desktop(desktop)
+    : QObject(parent),
+      m_dialogs(dialogs),
+      m_desktop(desktop),
+      m_demo(m_board, m_record, m_rhymes, m_questions, dialogs,
+             DemoHooks{[this] { return m_testMode; }, [this] { return m_resultText; },
+                       [this](const QString& text) { setResultText(text); }, [this] { clearBoard(); }})
 {
+    connect(&m_demo, &Demonstrator::stateChanged, this, &AbacusModel::stateChanged);
+    connect(&m_demo, &Demonstrator::focusRequested, this, &AbacusModel::focusRequested);
 }
 
 void AbacusModel::setResultText(const QString& text)
@@ -26,10 +39,9 @@ void AbacusModel::setTestMode(bool on)
 
 void AbacusModel::clearBoard()
 {
-    m_board.resetBeads();
-    m_board.moveUnitRodTo(Board::kDefaultUnitRod);
-    m_board.setCursorRod(Board::kDefaultUnitRod);
-    setResultText({});
+    saveAnswer();
+    m_demo.resetBoard();
+    m_demo.clearOperands();
     m_record.clear();
     m_board.setClearEnabled(false);
     malloc_trim(0);
@@ -88,6 +100,88 @@ void AbacusModel::loadStartupQuestions(const QStringList& arguments, const QStri
     // argument, then a question on the clipboard.
     Q_UNUSED(arguments);
     Q_UNUSED(clipboardText);
+}
+
+// A pupil's answer is the result box, written into the question line being
+// worked; then the next question is loaded.
+void AbacusModel::saveAnswer()
+{
+    if (m_questions.isEmpty() || m_demo.operand(0) == m_resultText)
+        return;
+    const int row = m_questions.selectedRow();
+    const QString line = m_questions.selectedLine();
+    const auto found = [&](const QString& operand) { return operand.isEmpty() || line.contains(operand); };
+    if (m_questions.hasRow(row) && (found(m_demo.operand(0)) || found(m_demo.operand(1)))) {
+        const qsizetype equals = line.indexOf(u'=');
+        // A line without "=" keeps its question: the answer follows a new "=".
+        const QString question = equals < 0 ? line + u'=' : line.left(equals + 1);
+        m_questions.replaceLine(row, question + m_resultText);
+    }
+    if (m_questions.hasRow(row + 1))
+        questionClicked(row + 1);
+    m_questions.showQuestions();
+    Q_EMIT focusRequested(QStringLiteral("ListAQ"));
+}
+
+void AbacusModel::toggleListArea()
+{
+    if (m_questions.isShown()) {
+        m_questions.showRecord();
+    } else {
+        m_questions.showQuestions();
+        Q_EMIT focusRequested(QStringLiteral("ListAQ"));
+    }
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::questionClicked(int row)
+{
+    if (!m_questions.select(row))
+        return;
+    m_demo.loadQuestion(m_questions.selectedLine());
+    if (!m_testMode)
+        m_questions.showRecord();
+    Q_EMIT stateChanged();
+}
+
+AbacusModel::InOutMenu AbacusModel::recordMenu() const
+{
+    if (m_record.isEmpty())
+        return {};
+    return {true, false, false, true};
+}
+
+AbacusModel::InOutMenu AbacusModel::questionMenu() const
+{
+    return {true, true, !m_questions.isEmpty(), false};
+}
+
+void AbacusModel::paste(const QString& clipboardText)
+{
+    const QString text = clipboardText.trimmed();
+    // A whole question fills both operands itself; anything else goes into
+    // operand field 1 as it is.
+    if (!text.isEmpty() && text.at(0) >= u'0' && text.at(0) <= u'9' && m_demo.loadQuestion(text))
+        return;
+    m_demo.setOperand(0, clipboardText);
+}
+
+bool AbacusModel::exportRecord()
+{
+    const QString text = m_record.exportText(m_demo.operand(0), m_demo.operatorSign(), m_demo.operand(1),
+                                              m_resultText);
+    if (text.isEmpty())
+        return false;
+    const QString path = common::outputPath(kExportFileName);
+    const common::TextFileResult written = common::writeTextFile(path, text + QStringLiteral("\r\n"));
+    if (!written.ok) {
+        m_dialogs.inform(written.error);
+        return false;
+    }
+    if (QDir(common::outputDir()) != QDir(common::installDir()))
+        m_dialogs.inform(QStringLiteral(" 程序文件夹不能写入，计算过程已保存到:\n") + QDir::toNativeSeparators(path));
+    m_desktop.openPath(path);
+    return true;
 }
 
 }  // namespace abacus

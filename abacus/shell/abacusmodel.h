@@ -1,6 +1,8 @@
 #pragma once
 
 #include "abacus/addsub/calculationrecord.h"
+#include "abacus/addsub/demonstrator.h"
+#include "abacus/addsub/questionlist.h"
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
 #include "abacus/board/presentation.h"
@@ -24,6 +26,8 @@ public:
     const Board& board() const { return m_board; }
     CalculationRecord& record() { return m_record; }
     RhymeEngine& rhymes() { return m_rhymes; }
+    QuestionList& questions() { return m_questions; }
+    Demonstrator& demonstrator() { return m_demo; }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
 
@@ -36,7 +40,8 @@ public:
     bool testMode() const { return m_testMode; }
     void setTestMode(bool on);
 
-    // 清盘: board, ruler, cursor, counters back to the start.
+    // 清盘: saves the answer of the question being worked, then board, ruler,
+    // cursor, operands, result, record and counters back to the start.
     void clearBoard();
 
     // Direct entry on the board. A click on bead image `Imgzhu`(1..75); a key
@@ -61,17 +66,44 @@ public:
     // question found on the clipboard (filled in with the question bank files).
     void loadStartupQuestions(const QStringList& arguments, const QString& clipboardText);
 
+    // --- The lower-left frame: record or question list ---
+    void toggleListArea();  // a click on Frame(1)
+    // A question line clicked, or selected by the program.
+    void questionClicked(int row);
+    struct InOutMenu {  // the popup `meinout`
+        bool opens = false;
+        bool importBank = false;    // 导入题库(&I)
+        bool exportBank = false;    // 导出题库(&O)
+        bool exportRecord = false;  // 导出过程(&O)
+    };
+    InOutMenu recordMenu() const;
+    InOutMenu questionMenu() const;
+
+    // --- Edit menu ---
+    QString copyText() const { return m_resultText; }  // 复制: the result box
+    void paste(const QString& clipboardText);            // 粘贴
+    // 导出计算过程: "计算过程.txt" written and opened; false when nothing was
+    // written (nothing to export, or the write failed and the user was told).
+    bool exportRecord();
+    static const QString kExportFileName;
+
 Q_SIGNALS:
     // Something the window shows (fields, button states, ticks) changed.
     void stateChanged();
+    // The window gives the keyboard focus to the control of this objectName.
+    void focusRequested(const QString& objectName);
 
 private:
+    void saveAnswer();
+
     common::UserDialogs& m_dialogs;
     common::Desktop& m_desktop;
     Presentation m_presentation;
     Board m_board{m_presentation};
     CalculationRecord m_record{m_presentation};
     RhymeEngine m_rhymes{m_board, m_record};
+    QuestionList m_questions;
+    Demonstrator m_demo;
     QString m_resultText;
     bool m_testMode = false;
     bool m_rodsShown = true;
