@@ -40,6 +40,11 @@ public:
     bool testMode() const { return m_testMode; }
     void setTestMode(bool on);
 
+    // 乘算方法 `mecheng` and 除算方法 `mechu` (index 0..2 each).
+    int multiplicationMethod() const { return m_mulMethod; }
+    int divisionMethod() const { return m_divMethod; }
+    void selectMethods(int multiplication, int division);
+
     // 清盘: saves the answer of the question being worked, then board, ruler,
     // cursor, operands, result, record and counters back to the start.
     void clearBoard();
@@ -106,6 +111,8 @@ private:
     Demonstrator m_demo;
     QString m_resultText;
     bool m_testMode = false;
+    int m_mulMethod = 2;
+    int m_divMethod = 0;
     bool m_rodsShown = true;
     int m_questionDigits = 4;
 };

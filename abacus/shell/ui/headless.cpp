@@ -1,8 +1,12 @@
 #include "headless.h"
 
+#include "abacus/shell/abacusmodel.h"
+#include "abacus/shell/demorun.h"
 #include "common/console.h"
 #include "common/numbers.h"
 #include "evaluator/compute.h"
+
+#include <optional>
 
 namespace abacus {
 namespace {
@@ -34,6 +38,48 @@ int runEval(const QStringList& arguments)
     return 0;
 }
 
+// The value after `option` (0, 1 or 2); `fallback` without the option,
+// nothing when the value is missing or out of range.
+std::optional<int> methodOption(const QStringList& arguments, const QString& option, int fallback)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return fallback;
+    bool ok = false;
+    const int value = at + 1 < arguments.size() ? arguments.at(at + 1).toInt(&ok) : -1;
+    if (!ok || value < 0 || value > 2) {
+        common::printError(option + QStringLiteral(" 后应为 0、1 或 2"));
+        return std::nullopt;
+    }
+    return value;
+}
+
+int runDemo(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--demo"));
+    if (at + 1 >= arguments.size()) {
+        common::printError(QStringLiteral("缺少题目: abacus --demo 题目"));
+        return 2;
+    }
+    const auto mulMethod = methodOption(arguments, QStringLiteral("--mul-method"), 2);
+    const auto divMethod = methodOption(arguments, QStringLiteral("--div-method"), 0);
+    if (!mulMethod || !divMethod)
+        return 2;
+    common::ConsoleDialogs dialogs;
+    common::InertDesktop desktop;
+    AbacusModel model(dialogs, desktop);
+    model.presentation().setRecording(false);
+    model.board().setSoundOn(false);
+    model.selectMethods(*mulMethod, *divMethod);
+    const auto record =
+        demonstrateQuestion(model, arguments.at(at + 1), [&dialogs] { return dialogs.messageShown(); });
+    if (!record)
+        return 2;
+    if (!record->isEmpty())
+        common::printOut(*record);
+    return 0;
+}
+
 }  // namespace
 
 bool isHeadlessCommand(const QStringList& arguments)
@@ -46,6 +92,8 @@ int runHeadless(const QStringList& arguments)
 {
     if (arguments.contains(QStringLiteral("--eval")))
         return runEval(arguments);
+    if (arguments.contains(QStringLiteral("--demo")))
+        return runDemo(arguments);
     common::printOut(kHelp);
     return 0;
 }
