@@ -80,6 +80,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
 
     buildMenus();
     connectBoard();
+    connectDemonstrator();
     refreshFromModel();
     setZoom(initialZoom());
     resize(viewSize(View::Professional));

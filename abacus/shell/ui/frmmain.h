@@ -14,6 +14,7 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -132,6 +133,13 @@ private:
     void showEmptyBoard();
     void refreshFromModel();
     void actOnBoard();
+
+    // frmmain_demo.cpp
+    void connectDemonstrator();
+    bool demonstratorEvent(QObject* watched, QEvent* event);
+    bool operandKeyEnters(int field, QKeyEvent* key);
+    void popUpInOut(const AbacusModel::InOutMenu& menu);
+    void refreshDemonstrator();
 
     // frmmain_shell.cpp
     void loadInstallPictures();

@@ -87,10 +87,13 @@ void Frmmain::connectBoard()
     connect(m_player, &EffectPlayer::cursorShown, m_board, &BoardWidget::setCursorRod);
     connect(m_player, &EffectPlayer::boardResetShown, this, &Frmmain::showEmptyBoard);
     connect(m_player, &EffectPlayer::rulerShown, this, &Frmmain::showRuler);
-    connect(m_player, &EffectPlayer::resultShown, m_txtjg, &QLineEdit::setText);
+    connect(m_player, &EffectPlayer::resultShown, m_txtjg, [this](const QString& text) {
+        if (m_txtjg->text() != text)  // the user may be typing an answer here
+            m_txtjg->setText(text);
+    });
     connect(m_player, &EffectPlayer::recordAppended, m_listls, [this](const QString& line) {
         m_listls->addItem(line);
-        m_listls->scrollToBottom();
+        m_listls->setCurrentRow(m_listls->count() - 1);  // the newest line in view
     });
     connect(m_player, &EffectPlayer::recordCleared, m_listls, &QListWidget::clear);
     connect(m_player, &EffectPlayer::soundDue, this, [this](const QString& path) { m_platform.sound->play(path); });
@@ -140,6 +143,7 @@ void Frmmain::showRuler(int unitRod)
 // What the model says outside the effect queue: button states and ticks.
 void Frmmain::refreshFromModel()
 {
+    refreshDemonstrator();
     m_cmdnew->setEnabled(m_model->board().clearEnabled());
     m_board->setRodsShown(m_model->rodsShown());
     if (m_menuview.size() > 12) {

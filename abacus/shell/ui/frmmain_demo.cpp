@@ -1,0 +1,185 @@
+// The demonstrator part of the main window: the 出题 frame (operand fields,
+// operator button, result box), the four demonstration buttons, the record
+// and question lists of Frame(1) with their pop-up menu, and the Edit menu.
+
+#include "frmmain.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <functional>
+
+namespace abacus {
+namespace {
+
+// Forwards the events of the watched widgets to one function.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* parent, std::function<bool(QObject*, QEvent*)> hook)
+        : QObject(parent), m_hook(std::move(hook))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_hook(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_hook;
+};
+
+bool isRightPress(QEvent* event)
+{
+    return event->type() == QEvent::MouseButtonPress &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+}
+
+// The Edit menu's keys belong to the menu, also inside an operand field.
+bool isEditMenuKey(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->modifiers() == Qt::ControlModifier &&
+           (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_D);
+}
+
+}  // namespace
+
+void Frmmain::connectDemonstrator()
+{
+    Demonstrator& demo = m_model->demonstrator();
+    for (int i = 0; i < 2; ++i) {
+        connect(m_txtss[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            m_model->demonstrator().setOperand(i, text);
+        });
+    }
+    connect(m_txtjg, &QLineEdit::textEdited, this, [this](const QString& text) { m_model->setResultText(text); });
+    connect(m_cmdjjcc, &QPushButton::clicked, this,
+            [this] { m_mejjcc->popup(m_cmdjjcc->mapToGlobal(QPoint(0, m_cmdjjcc->height()))); });
+    for (int k = 0; k < m_menujjcc.size(); ++k)
+        connect(m_menujjcc[k], &QAction::triggered, this, [this, k] { m_model->demonstrator().chooseOperator(k); });
+
+    connect(m_cmdjishu, &QPushButton::clicked, &demo, &Demonstrator::dialIn);
+    connect(m_cmdstep, &QPushButton::clicked, &demo, &Demonstrator::step);
+    connect(m_cmdauto, &QPushButton::clicked, &demo, &Demonstrator::toggleAutoDemo);
+    connect(m_cmdgoon, &QPushButton::clicked, &demo, &Demonstrator::continueCalculation);
+
+    connect(m_listaq, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_model->questionClicked(m_listaq->row(item)); });
+    connect(m_listaq, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row != m_model->questions().selectedRow())
+            m_model->questionClicked(row);
+    });
+
+    connect(m_menuedit[0], &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setText(m_model->copyText());
+    });
+    connect(m_menuedit[1], &QAction::triggered, this,
+            [this] { m_model->paste(QGuiApplication::clipboard()->text()); });
+    connect(m_menuedit[2], &QAction::triggered, this, [this] { m_model->exportRecord(); });
+    connect(m_menuinout[2], &QAction::triggered, this, [this] { m_model->exportRecord(); });
+
+    connect(m_model.get(), &AbacusModel::focusRequested, this, [this](const QString& name) {
+        if (auto* widget = findChild<QWidget*>(name))
+            widget->setFocus();
+    });
+
+    auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
+        return demonstratorEvent(watched, event);
+    });
+    for (QObject* watched : std::initializer_list<QObject*>{m_txtss[0], m_txtss[1], m_frame1,
+                                                            m_listls->viewport(), m_listaq->viewport()})
+        watched->installEventFilter(hook);
+}
+
+bool Frmmain::demonstratorEvent(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (watched != m_txtss[i])
+            continue;
+        if (isEditMenuKey(event))
+            return true;  // left unaccepted: the menu's shortcut runs
+        if (event->type() == QEvent::KeyPress)
+            return !operandKeyEnters(i, static_cast<QKeyEvent*>(event));
+    }
+    if (watched == m_frame1 && event->type() == QEvent::MouseButtonPress) {
+        m_model->toggleListArea();
+        return true;
+    }
+    if (watched == m_listls->viewport() && isRightPress(event)) {
+        popUpInOut(m_model->recordMenu());
+        return true;
+    }
+    if (watched == m_listaq->viewport() && isRightPress(event)) {
+        popUpInOut(m_model->questionMenu());
+        return true;
+    }
+    return false;
+}
+
+// Characters go through the model's filter; keys without a character
+// (arrows, Home, Delete) and Ctrl combinations stay the field's own.
+bool Frmmain::operandKeyEnters(int field, QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (text.size() != 1 || (key->modifiers() & Qt::ControlModifier))
+        return true;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\b')
+        return true;
+    return m_model->demonstrator().typeInOperand(field, c, int(m_txtss[field]->selectedText().size()));
+}
+
+void Frmmain::popUpInOut(const AbacusModel::InOutMenu& menu)
+{
+    if (!menu.opens)
+        return;
+    m_menuinout[0]->setEnabled(menu.importBank);
+    m_menuinout[1]->setEnabled(menu.exportBank);
+    m_menuinout[2]->setEnabled(menu.exportRecord);
+    m_meinout->popup(QCursor::pos());
+}
+
+// Operands, operator, buttons and lists as the model has them. The record
+// and the result box follow the effect queue, in step with the beads.
+void Frmmain::refreshDemonstrator()
+{
+    const Demonstrator& demo = m_model->demonstrator();
+    for (int i = 0; i < 2; ++i) {
+        if (m_txtss[i]->text() != demo.operand(i)) {
+            const QSignalBlocker blocker(m_txtss[i]);
+            m_txtss[i]->setText(demo.operand(i));
+        }
+    }
+    m_cmdjjcc->setText(demo.operatorSign());
+    m_cmdjishu->setEnabled(demo.buttons().dialIn);
+    m_cmdstep->setEnabled(demo.buttons().step);
+    m_cmdauto->setEnabled(demo.buttons().autoDemo);
+    m_cmdgoon->setEnabled(demo.buttons().goon);
+
+    const QuestionList& questions = m_model->questions();
+    m_frame1->setTitle(questions.frameCaption());
+    m_listaq->setVisible(questions.isShown());
+    m_listls->setVisible(!questions.isShown());
+    const QSignalBlocker blocker(m_listaq);
+    if (m_listaq->count() != questions.lines().size()) {
+        m_listaq->clear();
+        m_listaq->addItems(questions.lines());
+    }
+    for (int row = 0; row < m_listaq->count(); ++row) {
+        if (m_listaq->item(row)->text() != questions.lines().at(row))
+            m_listaq->item(row)->setText(questions.lines().at(row));
+    }
+    m_listaq->setCurrentRow(questions.selectedRow());
+}
+
+}  // namespace abacus
