@@ -303,6 +303,8 @@ void Demonstrator::continueCalculation()
         resetBoard();
     m_stepPos = 0;
     m_workPos = 0;
+    if (m_mulDiv)
+        m_mulDiv->resetCounters();
     Q_EMIT stateChanged();
 }
 
@@ -386,6 +388,8 @@ void Demonstrator::clearOperands()
     m_hooks.setResultText({});
     m_stepPos = 0;
     m_workPos = 0;
+    if (m_mulDiv)
+        m_mulDiv->resetCounters();
     Q_EMIT stateChanged();
 }
 

@@ -35,6 +35,8 @@ public:
     virtual bool hasDialIn(QChar op) const = 0;
     virtual void dialIn(QChar op) = 0;
     virtual void step(QChar op) = 0;
+    // Clear board and continue: the next operation starts from scratch.
+    virtual void resetCounters() = 0;
 };
 
 // What the demonstrator needs from the rest of the window.

@@ -3,6 +3,7 @@
 #include "divisionrhymes.h"
 #include "operandmeasures.h"
 
+#include "abacus/addsub/questiontext.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -43,29 +44,6 @@ QString multiplicationRhyme(int x, int y)
 QString productLine(int x, int y, const QString& boardString)
 {
     return CalculationRecord::formatLine(multiplicationRhyme(x, y), QStringLiteral("大九九"), boardString);
-}
-
-// Digits with at most one point (the operand fields' numeric test).
-bool isOperandNumber(const QString& text)
-{
-    if (text.isEmpty() || text.count(u'.') > 1)
-        return false;
-    for (QChar c : text)
-        if (c != u'.' && !(c >= u'0' && c <= u'9'))
-            return false;
-    return text != QStringLiteral(".");
-}
-
-QString normalizedOperand(const QString& text)
-{
-    const QString normal = common::numberText(common::leadingNumber(text));
-    return normal.startsWith(u'.') ? u'0' + normal : normal;
-}
-
-int fractionDigits(const QString& text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
 qint64 powerOfTen(int exponent)
@@ -125,6 +103,24 @@ void MulDivMethods::selectDivisionMethod(int index)
         m_board.moveUnitRodTo(7);
 }
 
+bool MulDivMethods::hasDialIn(QChar op) const { return op != kTimes || multiplicationDialsIn(); }
+
+void MulDivMethods::dialIn(QChar op)
+{
+    if (op == kTimes && multiplicationDialsIn())
+        dialInMultiplicand();
+    else if (op == kDivide)
+        dialInDividend();
+}
+
+void MulDivMethods::step(QChar op)
+{
+    if (op == kTimes)
+        stepMultiply();
+    else if (op == kDivide)
+        stepDivide();
+}
+
 void MulDivMethods::resetCounters()
 {
     m_workPos = 0;
@@ -138,7 +134,7 @@ void MulDivMethods::resetCounters()
 bool MulDivMethods::normalizeOperands()
 {
     for (int field = 0; field < 2; ++field) {
-        const QString normal = normalizedOperand(operand(field));
+        const QString normal = normalizeOperand(operand(field));
         if (normal != operand(field))
             m_host.setOperandText(field, normal);
     }
@@ -291,7 +287,6 @@ void MulDivMethods::stepHeadMultiply()
     if (!m_digitsA.isEmpty())
         return;
     m_host.disableStep();
-    m_host.disableAutoDemo();
     m_host.setResultText(m_board.showBoardValue());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abacus/addsub/calculationrecord.h"
+#include "abacus/addsub/demonstrator.h"
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
 
@@ -26,15 +27,16 @@ public:
     // 清盘; it calls MulDivMethods::resetCounters too.
     virtual void clearBoard() = 0;
     virtual void setResultText(const QString& text) = 0;
+    // The end of an operation (the step command disables the auto demo itself).
     virtual void disableStep() = 0;
-    virtual void disableAutoDemo() = 0;
 };
 
 // Multiplication and division on the abacus, one product or one quotient
 // digit per step, with the placement (定位) of the chosen method: the menus
 // 乘算方法 (`mecheng`) and 除算方法 (`mechu`), the dial-in of multiplicand and
-// dividend, and the steps.
-class MulDivMethods {
+// dividend, and the steps. The dial-in and step commands hand "×" and "÷"
+// over to it.
+class MulDivMethods : public MulDivDemonstrator {
 public:
     // Indices of `mecheng`.
     static constexpr int kHeadFormula = 0;     // 破头挨位公式定位法
@@ -64,6 +66,11 @@ public:
     // The empty-board method has nothing to dial in.
     bool multiplicationDialsIn() const { return m_multiplicationMethod != kEmptyBoard; }
 
+    // The commands' dispatch for "×" and "÷".
+    bool hasDialIn(QChar op) const override;
+    void dialIn(QChar op) override;
+    void step(QChar op) override;
+
     // The dial-in command for "×" (head-breaking methods) and "÷".
     void dialInMultiplicand();
     void dialInDividend();
@@ -79,7 +86,7 @@ public:
     void subtractProduct(int rod, qint64 divisor, int q);
 
     // Clear board and continue start the next operation from scratch.
-    void resetCounters();
+    void resetCounters() override;
 
     const QString& digitsA() const { return m_digitsA; }
     const QString& digitsB() const { return m_digitsB; }

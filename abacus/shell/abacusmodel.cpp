@@ -20,6 +20,7 @@ AbacusModel::AbacusModel(common::UserDialogs& dialogs, common::Desktop& desktop,
              DemoHooks{[this] { return m_testMode; }, [this] { return m_resultText; },
                        [this](const QString& text) { setResultText(text); }, [this] { clearBoard(); }})
 {
+    m_demo.setMulDiv(&m_mulDiv);
     connect(&m_demo, &Demonstrator::stateChanged, this, &AbacusModel::stateChanged);
     connect(&m_demo, &Demonstrator::focusRequested, this, &AbacusModel::focusRequested);
 }
@@ -56,6 +57,35 @@ void AbacusModel::clearBoard()
     malloc_trim(0);
     Q_EMIT stateChanged();
 }
+
+void AbacusModel::selectMultiplicationMethod(int index)
+{
+    m_mulDiv.selectMultiplicationMethod(index);
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::selectDivisionMethod(int index)
+{
+    m_mulDiv.selectDivisionMethod(index);
+    Q_EMIT stateChanged();
+}
+
+QString AbacusModel::MulDivWindow::operandText(int field) const { return m_model.m_demo.operand(field); }
+
+void AbacusModel::MulDivWindow::setOperandText(int field, const QString& text)
+{
+    m_model.m_demo.setOperand(field, text);
+}
+
+void AbacusModel::MulDivWindow::inform(const QString& text) { m_model.m_dialogs.inform(text); }
+
+void AbacusModel::MulDivWindow::focusDialIn() { Q_EMIT m_model.focusRequested(QStringLiteral("Cmdjishu")); }
+
+void AbacusModel::MulDivWindow::clearBoard() { m_model.clearBoard(); }
+
+void AbacusModel::MulDivWindow::setResultText(const QString& text) { m_model.setResultText(text); }
+
+void AbacusModel::MulDivWindow::disableStep() { m_model.m_demo.setStepEnabled(false); }
 
 void AbacusModel::clickBead(int imageIndex)
 {

@@ -6,6 +6,7 @@
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
 #include "abacus/board/presentation.h"
+#include "abacus/muldiv/muldivmethods.h"
 #include "common/platform.h"
 
 #include <QObject>
@@ -28,6 +29,7 @@ public:
     RhymeEngine& rhymes() { return m_rhymes; }
     QuestionList& questions() { return m_questions; }
     Demonstrator& demonstrator() { return m_demo; }
+    MulDivMethods& mulDiv() { return m_mulDiv; }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
 
@@ -48,6 +50,10 @@ public:
     // 清盘: saves the answer of the question being worked, then board, ruler,
     // cursor, operands, result, record and counters back to the start.
     void clearBoard();
+
+    // 设置 › 乘算方法 / 除算方法: item `index` of `mecheng` / `mechu` clicked.
+    void selectMultiplicationMethod(int index);
+    void selectDivisionMethod(int index);
 
     // Direct entry on the board. A click on bead image `Imgzhu`(1..75); a key
     // typed on the board ("." and "0" move the cursor, "1".."5" toggle a bead
@@ -99,6 +105,22 @@ Q_SIGNALS:
     void focusRequested(const QString& objectName);
 
 private:
+    // The window as the multiplication and division methods see it.
+    class MulDivWindow : public MulDivHost {
+    public:
+        explicit MulDivWindow(AbacusModel& model) : m_model(model) {}
+        QString operandText(int field) const override;
+        void setOperandText(int field, const QString& text) override;
+        void inform(const QString& text) override;
+        void focusDialIn() override;
+        void clearBoard() override;
+        void setResultText(const QString& text) override;
+        void disableStep() override;
+
+    private:
+        AbacusModel& m_model;
+    };
+
     void saveAnswer();
 
     common::UserDialogs& m_dialogs;
@@ -109,6 +131,8 @@ private:
     RhymeEngine m_rhymes{m_board, m_record};
     QuestionList m_questions;
     Demonstrator m_demo;
+    MulDivWindow m_mulDivWindow{*this};
+    MulDivMethods m_mulDiv{m_board, m_record, m_rhymes, m_mulDivWindow};
     QString m_resultText;
     bool m_testMode = false;
     int m_mulMethod = 2;

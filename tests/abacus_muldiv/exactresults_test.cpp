@@ -88,7 +88,6 @@ struct ExactResults : MulDivFixture {
         host.onClearBoard();
         host.messages.clear();
         host.stepEnabled = true;
-        host.autoDemoEnabled = true;
     }
 };
 

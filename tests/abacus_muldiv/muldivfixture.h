@@ -34,12 +34,10 @@ struct FakeHost : abacus::MulDivHost {
     void clearBoard() override { onClearBoard(); }
     void setResultText(const QString& text) override { result = text; }
     void disableStep() override { stepEnabled = false; }
-    void disableAutoDemo() override { autoDemoEnabled = false; }
 
     std::array<QString, 2> fields;
     QString result;
     bool stepEnabled = true;
-    bool autoDemoEnabled = true;
     QStringList messages;
     int dialInFocused = 0;
     std::function<void()> onClearBoard;

@@ -79,7 +79,6 @@ TEST_F(Multiplication, FormulaPlacementWorkedExample)
     EXPECT_EQ(board.unitRod(), 11);
     EXPECT_EQ(host.result, QStringLiteral("408"));
     EXPECT_FALSE(host.stepEnabled);
-    EXPECT_FALSE(host.autoDemoEnabled);
 }
 
 TEST_F(Multiplication, ZeroDigitsOfTheMultiplicandUnderFormulaPlacement)
