@@ -176,7 +176,7 @@ void Demonstrator::dialInOperand()
         const bool fraction = i > integerDigits;
         const int highestRod = unitRod + integerDigits + (fraction ? 1 : 0) - 1;
         if (highestRod > Board::kRods - 1) {
-            m_dialogs.inform(kDialInRefused, common::defaultMessageTitle(), common::MessageIcon::Information);
+            refuse(kDialInRefused);
             m_hooks.clearBoard();
             return;
         }
@@ -190,7 +190,7 @@ bool Demonstrator::dialInDigit(int rod, int digit)
 {
     // On a board that already holds a number a carry could leave the board.
     if (!m_rhymes.canAddDigit(rod, digit)) {
-        m_dialogs.inform(kResultOffBoard, common::defaultMessageTitle(), common::MessageIcon::Information);
+        refuse(kResultOffBoard);
         m_hooks.clearBoard();
         return false;
     }

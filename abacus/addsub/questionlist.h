@@ -29,9 +29,6 @@ public:
     void showRecord() { m_shown = false; }
     QString frameCaption() const { return m_shown ? kQuestionsCaption : kRecordCaption; }
 
-    // 导出题库 is offered only when there is something to export.
-    bool canExport() const { return !isEmpty(); }
-
 private:
     QStringList m_lines;
     int m_selectedRow = -1;

@@ -365,3 +365,14 @@ TEST_F(DemoFixture, EnterMovesTheFocusOn)
     demo.typeInOperand(0, u'\r');
     EXPECT_TRUE(focus.isEmpty());
 }
+
+TEST_F(DemoFixture, BorrowBeyondTheBoardIsRefused)
+{
+    // Beads set by hand after the fields: the board holds less than the fields say.
+    setOperands("9", kMinus, "5");
+    board.toggleBead(2, 1);
+    demo.step();
+    EXPECT_EQ(messages(), QStringList{Demonstrator::kBoardTooSmall});
+    EXPECT_EQ(board.boardString(), QStringLiteral("000000000000100"));
+    EXPECT_TRUE(model.record().isEmpty());
+}
