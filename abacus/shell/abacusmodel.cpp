@@ -38,15 +38,6 @@ void AbacusModel::setTestMode(bool on)
     Q_EMIT stateChanged();
 }
 
-// The multiplication and division demonstrator reads the methods from here
-// once it is part of the model.
-void AbacusModel::selectMethods(int multiplication, int division)
-{
-    m_mulMethod = multiplication;
-    m_divMethod = division;
-    Q_EMIT stateChanged();
-}
-
 void AbacusModel::clearBoard()
 {
     saveAnswer();

@@ -42,10 +42,9 @@ public:
     bool testMode() const { return m_testMode; }
     void setTestMode(bool on);
 
-    // 乘算方法 `mecheng` and 除算方法 `mechu` (index 0..2 each).
-    int multiplicationMethod() const { return m_mulMethod; }
-    int divisionMethod() const { return m_divMethod; }
-    void selectMethods(int multiplication, int division);
+    // 乘算方法 `mecheng` and 除算方法 `mechu`: the ticked item (0..2 each).
+    int multiplicationMethod() const { return m_mulDiv.multiplicationMethod(); }
+    int divisionMethod() const { return m_mulDiv.divisionMethod(); }
 
     // 清盘: saves the answer of the question being worked, then board, ruler,
     // cursor, operands, result, record and counters back to the start.
@@ -135,8 +134,6 @@ private:
     MulDivMethods m_mulDiv{m_board, m_record, m_rhymes, m_mulDivWindow};
     QString m_resultText;
     bool m_testMode = false;
-    int m_mulMethod = 2;
-    int m_divMethod = 0;
     bool m_rodsShown = true;
     int m_questionDigits = 4;
 };

@@ -70,7 +70,9 @@ int runDemo(const QStringList& arguments)
     AbacusModel model(dialogs, desktop);
     model.presentation().setRecording(false);
     model.board().setSoundOn(false);
-    model.selectMethods(*mulMethod, *divMethod);
+    // As clicks on the two menus would, whatever the question's operator.
+    model.selectMultiplicationMethod(*mulMethod);
+    model.selectDivisionMethod(*divMethod);
     const auto record =
         demonstrateQuestion(model, arguments.at(at + 1), [&dialogs] { return dialogs.messageShown(); });
     if (!record)
