@@ -45,7 +45,7 @@ public:
     // captions, board and digit labels only (simple view).
     static constexpr int kCanvasWidth = 9870;
     static constexpr int kProfessionalHeight = 5460;
-    static constexpr int kSimpleHeight = 3030;
+    static constexpr int kSimpleHeight = 2955;
 
     explicit Frmmain(Platform platform = {}, QWidget* parent = nullptr);
     ~Frmmain() override;
