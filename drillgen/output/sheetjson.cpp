@@ -1,0 +1,46 @@
+#include "sheetjson.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace drillgen {
+namespace {
+
+// QJsonObject sorts its keys; the members are written one per line instead
+// so that they keep the documented order.
+QByteArray member(const char* key, const QJsonValue& value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return "  \"" + QByteArray(key) + "\": " + wrapped.mid(1, wrapped.size() - 2);  // without "[" and "]"
+}
+
+}  // namespace
+
+QByteArray sheetJson(const QStringList& levelParams, const Sheet& sheet)
+{
+    const QList<QByteArray> members = {
+        member("level", levelParams.value(0)),
+        member("levelParams", QJsonArray::fromStringList(levelParams)),
+        member("addSubItems", QJsonArray::fromStringList(sheet.addSubItems)),
+        member("mulItems", QJsonArray::fromStringList(sheet.mulItems)),
+        member("divItems", QJsonArray::fromStringList(sheet.divItems)),
+        member("editorText", sheet.editorText),
+    };
+    QByteArray json = "{\n";
+    for (qsizetype i = 0; i < members.size(); ++i)
+        json += members[i] + (i + 1 < members.size() ? ",\n" : "\n");
+    return json + "}\n";
+}
+
+common::TextFileResult writeSheetJson(const QString& path, const QStringList& levelParams, const Sheet& sheet)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = sheetJson(levelParams, sheet);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {false, {}, QStringLiteral("无法保存文件 %1").arg(QFileInfo(path).fileName())};
+    return {true, {}, {}};
+}
+
+}  // namespace drillgen

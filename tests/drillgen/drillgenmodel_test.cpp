@@ -1,0 +1,76 @@
+#include "drillgen/editor/drillgenmodel.h"
+#include "support/fakeplatform.h"
+#include "testlevels.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace drillgen;
+using testlevels::TestLevel;
+
+namespace {
+
+TestLevel named(const QString& name)
+{
+    TestLevel level;
+    level.name = name;
+    return level;
+}
+
+struct Model : ::testing::Test {
+    QTemporaryDir dir;
+    testsupport::FakeDialogs dialogs;
+    DrillgenModel model{dialogs, std::make_unique<SeededRandom>(5)};
+
+    bool load(const QStringList& lines) { return model.loadLevels(testlevels::writeLevelFile(dir.path(), lines)); }
+};
+
+}  // namespace
+
+TEST_F(Model, StartUpSelectsLevelZeroWithoutASheet)
+{
+    ASSERT_TRUE(load({named("测试一级").line(), named("测试二级").line()}));
+    EXPECT_EQ(model.levels().size(), 2);
+    EXPECT_EQ(model.levelParams(), named("测试一级").fields());
+    EXPECT_FALSE(model.sheet());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Model, ChoosingALevelMakesANewSheetEachTime)
+{
+    ASSERT_TRUE(load({named("测试一级").line(), named("测试二级").line()}));
+    ASSERT_TRUE(model.chooseLevel(1));
+    EXPECT_EQ(model.levelParams(), named("测试二级").fields());
+    const QString first = model.sheet()->editorText;
+    ASSERT_TRUE(model.chooseLevel(1));
+    EXPECT_NE(model.sheet()->editorText, first);
+    EXPECT_EQ(model.levelParams(), named("测试二级").fields());
+}
+
+TEST_F(Model, ARefusedLevelIsReportedAndKeepsLevelAndSheet)
+{
+    TestLevel broken = named("坏的等级");
+    broken.rows = 21;
+    ASSERT_TRUE(load({named("测试一级").line(), broken.line()}));
+    ASSERT_TRUE(model.chooseLevel(0));
+    const Sheet before = *model.sheet();
+    EXPECT_FALSE(model.chooseLevel(1));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("等级“坏的等级”不能出题：\n字段2")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(model.sheet()->editorText, before.editorText);
+    EXPECT_EQ(model.levelParams(), named("测试一级").fields());
+}
+
+TEST_F(Model, AnUnusableLevelFileIsReportedAndLeavesNoLevel)
+{
+    EXPECT_FALSE(model.loadLevels(dir.filePath(QStringLiteral("等级标准.ini"))));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("找不到等级标准文件")));
+    EXPECT_TRUE(model.levels().isEmpty());
+    EXPECT_TRUE(model.levelParams().isEmpty());
+    EXPECT_FALSE(model.chooseLevel(0));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
