@@ -1,15 +1,28 @@
+#include "headless.h"
 #include "ui/frmmain.h"
+#include "ui/screenshot.h"
 
 #include "common/ui/appsetup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (drillgen::isScreenshotCommand(arguments))
+        return drillgen::runScreenshot(argc, argv, arguments);
+    if (drillgen::isHeadlessCommand(arguments)) {
+        QCoreApplication app(argc, argv);
+        return drillgen::runHeadless(arguments);
+    }
     common::prepareGuiEnvironment();
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("drillgen"));
     drillgen::Frmmain window;
+    window.startUp();
     window.show();
     return app.exec();
 }

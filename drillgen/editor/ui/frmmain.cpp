@@ -1,12 +1,139 @@
 #include "frmmain.h"
 
-namespace drillgen {
+#include "numeralfont.h"
 
-Frmmain::Frmmain(QWidget* parent) : QMainWindow(parent)
+#include "common/paths.h"
+#include "common/ui/qtplatform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace drillgen {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// A caption shown as it is: "&" would otherwise mark a shortcut letter.
+QString literalCaption(QString caption)
+{
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
+
+// 宋体 of the design, with the CJK serif faces of this platform.
+QFont editorFont()
+{
+    QFont font(QStringLiteral("Noto Serif CJK SC"));
+    font.setFamilies(
+        {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(10.5);
+    return font;
+}
+
+}  // namespace
+
+Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
-    resize(800, 600);
+    m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<common::QtUserDialogs>(this);
+    std::unique_ptr<RandomSource> random =
+        platform.random ? std::move(platform.random) : std::make_unique<SeededRandom>(SeededRandom::clockSeed());
+    m_model = std::make_unique<DrillgenModel>(*m_dialogs, std::move(random));
+
+    createMenus();
+    createToolbar();
+    m_text1 = new QPlainTextEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFont(editorFont());
+    m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCentralWidget(m_text1);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+
+    // Fixed size, no maximize button.
+    setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+Frmmain::~Frmmain() = default;
+
+void Frmmain::createMenus()
+{
+    m_mnfile = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    m_mnfile->setObjectName(QStringLiteral("mnfile"));
+    m_menutiku = new QMenu(QStringLiteral("新建试题(&N)"), m_mnfile);
+    m_menutiku->setObjectName(QStringLiteral("menutiku"));
+    m_menufile0 = m_mnfile->addMenu(m_menutiku);
+    m_menufile0->setObjectName(QStringLiteral("menufile_0"));
+}
+
+void Frmmain::createToolbar()
+{
+    m_toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    m_toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar1->setMovable(false);
+    m_toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_tbnew = new QToolButton(m_toolbar1);
+    m_tbnew->setObjectName(QStringLiteral("tbnew"));
+    m_tbnew->setText(QStringLiteral("新建"));
+    m_tbnew->setToolTip(QStringLiteral("新建试题"));
+    m_tbnew->setPopupMode(QToolButton::MenuButtonPopup);
+    m_tbnew->setMenu(new QMenu(m_tbnew));
+    m_toolbar1->addWidget(m_tbnew);
+    // The button itself (not its drop-down) empties the editor.
+    connect(m_tbnew, &QToolButton::clicked, this, [this] { m_text1->clear(); });
+}
+
+void Frmmain::startUp(const QString& levelFile)
+{
+    m_model->loadLevels(levelFile);
+    fillLevelMenus();
+    m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+}
+
+void Frmmain::fillLevelMenus()
+{
+    m_menutiku->clear();
+    m_tbnew->menu()->clear();
+    const QList<LevelEntry>& levels = m_model->levels();
+    if (levels.isEmpty()) {
+        // The design's placeholder entries, with nothing to choose.
+        for (QMenu* menu : {m_menutiku, m_tbnew->menu()})
+            menu->addAction(QStringLiteral("无"))->setEnabled(false);
+        return;
+    }
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        const QString caption = literalCaption(levels.at(i).caption);
+        levelAction(m_menutiku, QStringLiteral("menutiku_%1").arg(i), caption, i);
+        levelAction(m_tbnew->menu(), QStringLiteral("tbti%1").arg(i + 1), caption, i);
+    }
+}
+
+QAction* Frmmain::levelAction(QMenu* menu, const QString& name, const QString& caption, qsizetype index)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, index] { chooseLevel(index); });
+    return action;
+}
+
+void Frmmain::chooseLevel(qsizetype index)
+{
+    if (m_model->chooseLevel(index))
+        showSheet();
+}
+
+void Frmmain::showSheet()
+{
+    QString text = m_model->sheet()->editorText;
+    m_text1->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 }  // namespace drillgen

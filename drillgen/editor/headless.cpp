@@ -1,0 +1,165 @@
+#include "headless.h"
+
+#include "common/console.h"
+#include "drillgen/editor/drillgenmodel.h"
+#include "drillgen/output/sheetjson.h"
+#include "drillgen/output/textbank.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace drillgen {
+namespace {
+
+const QString kHelp =
+    QStringLiteral("用法: drillgen\n"
+                   "无窗口模式:\n"
+                   "  drillgen --level N --out 文件 [--seed S] [--levels 等级文件]\n"
+                   "                              按第 N 个等级 (从 0 数起) 出一套试题:\n"
+                   "                              文件以 .txt 结尾时存为文本题库,\n"
+                   "                              以 .json 结尾时存为 JSON (等级、各题与编辑框文字);\n"
+                   "                              同一等级文件、N 与 S 总是出同一套题\n"
+                   "  drillgen --list-levels [--levels 等级文件]\n"
+                   "                              列出各等级的序号和名称\n"
+                   "  drillgen --help             显示本说明\n"
+                   "不给 --levels 时用程序文件夹中的 等级标准.ini。");
+
+const QStringList kOptions = {QStringLiteral("--help"),   QStringLiteral("--list-levels"), QStringLiteral("--level"),
+                              QStringLiteral("--levels"), QStringLiteral("--seed"),        QStringLiteral("--out")};
+
+// The text after `option`; nothing when the option is absent. A missing
+// value is reported.
+std::optional<QString> optionValue(const QStringList& arguments, const QString& option, bool& missing)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= arguments.size() || kOptions.contains(arguments.at(at + 1))) {
+        common::printError(QStringLiteral("%1 后缺少参数。").arg(option));
+        missing = true;
+        return std::nullopt;
+    }
+    return arguments.at(at + 1);
+}
+
+QString levelFile(const QStringList& arguments, bool& missing)
+{
+    return optionValue(arguments, QStringLiteral("--levels"), missing).value_or(levelFilePath());
+}
+
+int listLevels(const QStringList& arguments)
+{
+    bool missing = false;
+    const QString path = levelFile(arguments, missing);
+    if (missing)
+        return 2;
+    const LevelFileResult read = readLevelFile(path);
+    if (!read.ok) {
+        common::printError(read.error);
+        return 2;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < read.levels.size(); ++i)
+        lines << QStringLiteral("%1\t%2").arg(i).arg(read.levels.at(i).caption);
+    common::printOut(lines.join(u'\n'));
+    return 0;
+}
+
+enum class OutputKind { Json, TextBank };
+
+std::optional<OutputKind> outputKind(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        return OutputKind::Json;
+    if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        return OutputKind::TextBank;
+    common::printError(QStringLiteral("输出文件“%1”应以 .json 或 .txt 结尾。").arg(path));
+    return std::nullopt;
+}
+
+std::optional<quint64> seedValue(const std::optional<QString>& text)
+{
+    if (!text)
+        return SeededRandom::clockSeed();
+    bool ok = false;
+    const qint64 value = text->toLongLong(&ok);
+    if (ok)
+        return quint64(value);
+    const quint64 unsignedValue = text->toULongLong(&ok);
+    if (ok)
+        return unsignedValue;
+    common::printError(QStringLiteral("--seed 后应为整数，现在是“%1”。").arg(*text));
+    return std::nullopt;
+}
+
+int generate(const QStringList& arguments)
+{
+    bool missing = false;
+    const QString path = levelFile(arguments, missing);
+    const std::optional<QString> levelText = optionValue(arguments, QStringLiteral("--level"), missing);
+    const std::optional<QString> seedText = optionValue(arguments, QStringLiteral("--seed"), missing);
+    const std::optional<QString> out = optionValue(arguments, QStringLiteral("--out"), missing);
+    if (missing)
+        return 2;
+    if (!levelText || !out) {
+        common::printError(QStringLiteral("出题需要 --level N 和 --out 文件，见 drillgen --help。"));
+        return 2;
+    }
+    bool numeric = false;
+    const qsizetype index = levelText->toLongLong(&numeric);
+    if (!numeric) {
+        common::printError(QStringLiteral("--level 后应为等级序号（从 0 数起的整数），现在是“%1”。").arg(*levelText));
+        return 2;
+    }
+    const std::optional<OutputKind> kind = outputKind(*out);
+    const std::optional<quint64> seed = seedValue(seedText);
+    if (!kind || !seed)
+        return 2;
+
+    common::ConsoleDialogs dialogs;
+    DrillgenModel model(dialogs, std::make_unique<SeededRandom>(*seed));
+    if (!model.loadLevels(path))
+        return 2;
+    if (index < 0 || index >= model.levels().size()) {
+        common::printError(QStringLiteral("等级标准文件“%1”里没有序号为 %2 的等级（共 %3 个，序号 0 到 %4）。")
+                               .arg(QFileInfo(path).fileName())
+                               .arg(index)
+                               .arg(model.levels().size())
+                               .arg(model.levels().size() - 1));
+        return 2;
+    }
+    if (!model.chooseLevel(index))
+        return 2;
+    const common::TextFileResult written = *kind == OutputKind::Json
+                                               ? writeSheetJson(*out, model.levelParams(), *model.sheet())
+                                               : writeTextBank(*out, model.sheet()->editorText);
+    if (!written.ok) {
+        common::printError(written.error);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool isHeadlessCommand(const QStringList& arguments)
+{
+    for (const QString& option : kOptions)
+        if (arguments.contains(option))
+            return true;
+    return false;
+}
+
+int runHeadless(const QStringList& arguments)
+{
+    if (arguments.contains(QStringLiteral("--help"))) {
+        common::printOut(kHelp);
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--list-levels")))
+        return listLevels(arguments);
+    return generate(arguments);
+}
+
+}  // namespace drillgen

@@ -1,0 +1,166 @@
+#include "common/textfile.h"
+#include "drillgen/generator/levelfile.h"
+#include "drillgen/output/textbank.h"
+#include "testlevels.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testlevels::TestLevel;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun runDrillgen(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(INSTALL_DIR_FOR_TESTS "/drillgen"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TestLevel named(const QString& name)
+{
+    TestLevel level;
+    level.name = name;
+    return level;
+}
+
+struct Cli : ::testing::Test {
+    QTemporaryDir dir;
+
+    QString levelFile(const QStringList& lines) { return testlevels::writeLevelFile(dir.path(), lines); }
+    QString out(const QString& name) { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(Cli, ListsTheShippedLevelsAndThoseOfAGivenFile)
+{
+    const ProgramRun shipped = runDrillgen({QStringLiteral("--list-levels")});
+    EXPECT_EQ(shipped.status, 0) << shipped.err.toStdString();
+    EXPECT_TRUE(shipped.out.startsWith(QStringLiteral("0\t普通十级\n1\t普通九级\n"))) << shipped.out.toStdString();
+    EXPECT_TRUE(shipped.out.endsWith(QStringLiteral("\n12\t能手一级\n"))) << shipped.out.toStdString();
+
+    const QString file = levelFile({"", named("甲级").line(), "   ", named("初级").line(), ""});
+    const ProgramRun given = runDrillgen({QStringLiteral("--list-levels"), QStringLiteral("--levels"), file});
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.out, QStringLiteral("0\t甲级,1\n1\t初级,1\n"));
+}
+
+TEST_F(Cli, WritesTheSheetAsJsonTheSameForTheSameSeed)
+{
+    const QString file = levelFile({named("测试一级").line(), named("测试二级").line()});
+    auto generate = [&](const QString& seed, const QString& name) {
+        const ProgramRun run =
+            runDrillgen({QStringLiteral("--levels"), file, QStringLiteral("--level"), QStringLiteral("1"),
+                         QStringLiteral("--seed"), seed, QStringLiteral("--out"), out(name)});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
+        return readBytes(out(name));
+    };
+    const QByteArray first = generate(QStringLiteral("77"), QStringLiteral("a.json"));
+    EXPECT_EQ(generate(QStringLiteral("77"), QStringLiteral("b.json")), first);
+    EXPECT_NE(generate(QStringLiteral("-78"), QStringLiteral("c.json")), first);
+
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(first, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << first.toStdString();
+    const QJsonObject sheet = json.object();
+    EXPECT_EQ(sheet.keys().size(), 6);
+    EXPECT_LT(first.indexOf("\"level\""), first.indexOf("\"levelParams\""));
+    EXPECT_LT(first.indexOf("\"levelParams\""), first.indexOf("\"addSubItems\""));
+    EXPECT_LT(first.indexOf("\"addSubItems\""), first.indexOf("\"mulItems\""));
+    EXPECT_LT(first.indexOf("\"mulItems\""), first.indexOf("\"divItems\""));
+    EXPECT_LT(first.indexOf("\"divItems\""), first.indexOf("\"editorText\""));
+    EXPECT_EQ(sheet.value("level").toString(), QStringLiteral("测试二级"));
+    QStringList params;
+    for (const QJsonValue& v : sheet.value("levelParams").toArray())
+        params << v.toString();
+    EXPECT_EQ(params, named("测试二级").fields());
+    EXPECT_EQ(sheet.value("addSubItems").toArray().size(), 10);
+    EXPECT_EQ(sheet.value("mulItems").toArray().size(), 10);
+    EXPECT_EQ(sheet.value("divItems").toArray().size(), 10);
+    const QString editorText = sheet.value("editorText").toString();
+    EXPECT_TRUE(editorText.endsWith(QStringLiteral("=\r\n\r\n")));
+    EXPECT_TRUE(editorText.contains(sheet.value("mulItems").toArray().at(0).toString() + QStringLiteral("\r\n\r\n")));
+}
+
+TEST_F(Cli, WritesTheTextBankOfTheSameSheet)
+{
+    const QString file = levelFile({named("测试一级").line()});
+    const QStringList common = {QStringLiteral("--levels"), file,
+                                QStringLiteral("--level"),  QStringLiteral("0"),
+                                QStringLiteral("--seed"),   QStringLiteral("2024")};
+    ASSERT_EQ(runDrillgen(common + QStringList{QStringLiteral("--out"), out(QStringLiteral("卷.json"))}).status, 0);
+    ASSERT_EQ(runDrillgen(common + QStringList{QStringLiteral("--out"), out(QStringLiteral("卷.TXT"))}).status, 0);
+    const QString editorText =
+        QJsonDocument::fromJson(readBytes(out(QStringLiteral("卷.json")))).object().value("editorText").toString();
+    const QByteArray bank = readBytes(out(QStringLiteral("卷.TXT")));
+    EXPECT_EQ(bank, common::encodeGbk(drillgen::textBankText(editorText)));
+    EXPECT_EQ(bank.count("\r\n"), 30 + 1);   // one line per item, then an empty line
+    EXPECT_TRUE(bank.contains("\xA1\xC1"));  // × in GBK
+}
+
+TEST_F(Cli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
+{
+    TestLevel broken = named("坏的等级");
+    broken.mul.count = 21;
+    const QString file = levelFile({named("测试一级").line(), broken.line()});
+    const QString target = out(QStringLiteral("卷.json"));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* error;
+    };
+    const QString L = QStringLiteral("--levels");
+    const QString N = QStringLiteral("--level");
+    const QString S = QStringLiteral("--seed");
+    const QString O = QStringLiteral("--out");
+    const Case cases[] = {
+        {"a refused level", {L, file, N, "1", S, "1", O, target}, "等级“坏的等级”不能出题：\n字段26（乘算题数）"},
+        {"no such level", {L, file, N, "2", S, "1", O, target}, "没有序号为 2 的等级（共 2 个，序号 0 到 1）"},
+        {"a negative level", {L, file, N, "-1", O, target}, "没有序号为 -1 的等级"},
+        {"a level that is no number", {L, file, N, "一", O, target}, "--level 后应为等级序号"},
+        {"a seed that is no number", {L, file, N, "0", S, "x", O, target}, "--seed 后应为整数"},
+        {"no level file", {L, out("无.ini"), N, "0", O, target}, "找不到等级标准文件“无.ini”"},
+        {"another kind of file", {L, file, N, "0", O, out("卷.doc")}, "应以 .json 或 .txt 结尾"},
+        {"no output", {L, file, N, "0"}, "出题需要 --level N 和 --out 文件"},
+        {"an option without its value", {L, file, N, "0", O}, "--out 后缺少参数"},
+        {"a folder that does not exist", {L, file, N, "0", O, out("无/卷.json")}, "无法保存文件 卷.json"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runDrillgen(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
+    }
+}
+
+TEST_F(Cli, HelpNamesTheModes)
+{
+    const ProgramRun run = runDrillgen({QStringLiteral("--help")});
+    EXPECT_EQ(run.status, 0);
+    for (const char* mode : {"--level N --out", "--seed S", "--list-levels", "等级标准.ini"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(mode))) << mode;
+}
