@@ -7,18 +7,12 @@
 #include <gtest/gtest.h>
 
 using namespace drillgen;
+using testlevels::named;
 using testlevels::TestLevel;
 
 namespace {
 
-TestLevel named(const QString& name)
-{
-    TestLevel level;
-    level.name = name;
-    return level;
-}
-
-struct Model : ::testing::Test {
+struct DrillgenModelFixture : ::testing::Test {
     QTemporaryDir dir;
     testsupport::FakeDialogs dialogs;
     DrillgenModel model{dialogs, std::make_unique<SeededRandom>(5)};
@@ -28,7 +22,7 @@ struct Model : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Model, StartUpSelectsLevelZeroWithoutASheet)
+TEST_F(DrillgenModelFixture, StartUpSelectsLevelZeroWithoutASheet)
 {
     ASSERT_TRUE(load({named("测试一级").line(), named("测试二级").line()}));
     EXPECT_EQ(model.levels().size(), 2);
@@ -37,7 +31,7 @@ TEST_F(Model, StartUpSelectsLevelZeroWithoutASheet)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(Model, ChoosingALevelMakesANewSheetEachTime)
+TEST_F(DrillgenModelFixture, ChoosingALevelMakesANewSheetEachTime)
 {
     ASSERT_TRUE(load({named("测试一级").line(), named("测试二级").line()}));
     ASSERT_TRUE(model.chooseLevel(1));
@@ -48,7 +42,7 @@ TEST_F(Model, ChoosingALevelMakesANewSheetEachTime)
     EXPECT_EQ(model.levelParams(), named("测试二级").fields());
 }
 
-TEST_F(Model, ARefusedLevelIsReportedAndKeepsLevelAndSheet)
+TEST_F(DrillgenModelFixture, ARefusedLevelIsReportedAndKeepsLevelAndSheet)
 {
     TestLevel broken = named("坏的等级");
     broken.rows = 21;
@@ -64,7 +58,7 @@ TEST_F(Model, ARefusedLevelIsReportedAndKeepsLevelAndSheet)
     EXPECT_EQ(model.levelParams(), named("测试一级").fields());
 }
 
-TEST_F(Model, AnUnusableLevelFileIsReportedAndLeavesNoLevel)
+TEST_F(DrillgenModelFixture, AnUnusableLevelFileIsReportedAndLeavesNoLevel)
 {
     EXPECT_FALSE(model.loadLevels(dir.filePath(QStringLiteral("等级标准.ini"))));
     ASSERT_EQ(dialogs.messages.size(), 1);

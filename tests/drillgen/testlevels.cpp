@@ -31,6 +31,13 @@ QStringList TestLevel::fields() const
     return fields + sectionFields(mul) + sectionFields(div);
 }
 
+TestLevel named(const QString& name)
+{
+    TestLevel level;
+    level.name = name;
+    return level;
+}
+
 drillgen::Level checked(const QStringList& fields)
 {
     const drillgen::LevelCheck check = drillgen::checkLevel(fields);

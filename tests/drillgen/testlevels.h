@@ -37,6 +37,9 @@ struct TestLevel {
     QString line() const { return fields().join(u','); }
 };
 
+// The default test level under another name.
+TestLevel named(const QString& name);
+
 // The checked level of some fields; the test fails when they are refused.
 drillgen::Level checked(const QStringList& fields);
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using testlevels::named;
 using testlevels::TestLevel;
 
 namespace {
@@ -38,14 +39,7 @@ QByteArray readBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TestLevel named(const QString& name)
-{
-    TestLevel level;
-    level.name = name;
-    return level;
-}
-
-struct Cli : ::testing::Test {
+struct DrillgenCli : ::testing::Test {
     QTemporaryDir dir;
 
     QString levelFile(const QStringList& lines) { return testlevels::writeLevelFile(dir.path(), lines); }
@@ -54,7 +48,7 @@ struct Cli : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Cli, ListsTheShippedLevelsAndThoseOfAGivenFile)
+TEST_F(DrillgenCli, ListsTheShippedLevelsAndThoseOfAGivenFile)
 {
     const ProgramRun shipped = runDrillgen({QStringLiteral("--list-levels")});
     EXPECT_EQ(shipped.status, 0) << shipped.err.toStdString();
@@ -67,7 +61,7 @@ TEST_F(Cli, ListsTheShippedLevelsAndThoseOfAGivenFile)
     EXPECT_EQ(given.out, QStringLiteral("0\t甲级,1\n1\t初级,1\n"));
 }
 
-TEST_F(Cli, WritesTheSheetAsJsonTheSameForTheSameSeed)
+TEST_F(DrillgenCli, WritesTheSheetAsJsonTheSameForTheSameSeed)
 {
     const QString file = levelFile({named("测试一级").line(), named("测试二级").line()});
     auto generate = [&](const QString& seed, const QString& name) {
@@ -105,7 +99,7 @@ TEST_F(Cli, WritesTheSheetAsJsonTheSameForTheSameSeed)
     EXPECT_TRUE(editorText.contains(sheet.value("mulItems").toArray().at(0).toString() + QStringLiteral("\r\n\r\n")));
 }
 
-TEST_F(Cli, WritesTheTextBankOfTheSameSheet)
+TEST_F(DrillgenCli, WritesTheTextBankOfTheSameSheet)
 {
     const QString file = levelFile({named("测试一级").line()});
     const QStringList common = {QStringLiteral("--levels"), file,
@@ -121,7 +115,7 @@ TEST_F(Cli, WritesTheTextBankOfTheSameSheet)
     EXPECT_TRUE(bank.contains("\xA1\xC1"));  // × in GBK
 }
 
-TEST_F(Cli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
+TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
 {
     TestLevel broken = named("坏的等级");
     broken.mul.count = 21;
@@ -157,7 +151,7 @@ TEST_F(Cli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
     }
 }
 
-TEST_F(Cli, HelpNamesTheModes)
+TEST_F(DrillgenCli, HelpNamesTheModes)
 {
     const ProgramRun run = runDrillgen({QStringLiteral("--help")});
     EXPECT_EQ(run.status, 0);

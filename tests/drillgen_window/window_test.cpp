@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace drillgen;
+using testlevels::named;
 using testlevels::TestLevel;
 
 namespace {
@@ -32,14 +33,7 @@ QApplication& application()
     return *app;
 }
 
-TestLevel named(const QString& name)
-{
-    TestLevel level;
-    level.name = name;
-    return level;
-}
-
-class Window : public ::testing::Test {
+class DrillgenWindow : public ::testing::Test {
 protected:
     void SetUp() override { application(); }
 
@@ -82,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Window, LevelsFillTheMenuAndTheDropDown)
+TEST_F(DrillgenWindow, LevelsFillTheMenuAndTheDropDown)
 {
     Frmmain& window = start({named("普通三级").line(), "", named("初级").line()});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tallyon之自动出题器 V3.02"));
@@ -102,7 +96,7 @@ TEST_F(Window, LevelsFillTheMenuAndTheDropDown)
     EXPECT_TRUE(m_dialogs->messages.isEmpty());
 }
 
-TEST_F(Window, ChoosingALevelPutsANewSheetIntoTheEditor)
+TEST_F(DrillgenWindow, ChoosingALevelPutsANewSheetIntoTheEditor)
 {
     Frmmain& window = start({named("测试一级").line(), named("测试二级").line()});
     find<QAction>("menutiku_0")->trigger();
@@ -120,7 +114,7 @@ TEST_F(Window, ChoosingALevelPutsANewSheetIntoTheEditor)
     EXPECT_EQ(editorText(), expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-TEST_F(Window, TheNewButtonItselfEmptiesTheEditor)
+TEST_F(DrillgenWindow, TheNewButtonItselfEmptiesTheEditor)
 {
     start({named("测试一级").line()});
     find<QAction>("menutiku_0")->trigger();
@@ -130,7 +124,7 @@ TEST_F(Window, TheNewButtonItselfEmptiesTheEditor)
     EXPECT_TRUE(editorText().isEmpty());
 }
 
-TEST_F(Window, ARefusedLevelShowsWhyAndKeepsTheSheet)
+TEST_F(DrillgenWindow, ARefusedLevelShowsWhyAndKeepsTheSheet)
 {
     TestLevel broken = named("坏的等级");
     broken.div.count = 21;
@@ -143,7 +137,7 @@ TEST_F(Window, ARefusedLevelShowsWhyAndKeepsTheSheet)
     EXPECT_EQ(editorText(), sheet);
 }
 
-TEST_F(Window, NoLevelFileSaysSoAndOffersNoLevel)
+TEST_F(DrillgenWindow, NoLevelFileSaysSoAndOffersNoLevel)
 {
     start({});
     ASSERT_EQ(m_dialogs->messages.size(), 1);
@@ -156,14 +150,14 @@ TEST_F(Window, NoLevelFileSaysSoAndOffersNoLevel)
     EXPECT_TRUE(editorText().isEmpty());
 }
 
-TEST_F(Window, ACaptionIsShownAsItIs)
+TEST_F(DrillgenWindow, ACaptionIsShownAsItIs)
 {
     start({named("A&B级").line()});
     QAction* level = find<QAction>("menutiku_0");
     EXPECT_EQ(level->iconText(), QStringLiteral("A&B级"));
 }
 
-TEST_F(Window, TheNumeralFontIsRegisteredFromTheInstallFolder)
+TEST_F(DrillgenWindow, TheNumeralFontIsRegisteredFromTheInstallFolder)
 {
     common::setInstallDir(QStringLiteral(INSTALL_DIR_FOR_TESTS));  // the build's install folder
     start({named("测试一级").line()});
