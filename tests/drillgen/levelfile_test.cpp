@@ -3,8 +3,11 @@
 #include "testlevels.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,14 @@ TEST(ShippedLevels, EveryLevelIsAcceptedAndNamedInFourCharacters)
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    // GBK: not UTF-8, and read back as GB18030 it gives the same bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString ignored = utf8.decode(bytes);
+    EXPECT_TRUE(utf8.hasError());
+    QStringDecoder gbk("GB18030");
+    const QString text = gbk.decode(bytes);
+    EXPECT_FALSE(gbk.hasError());
+    EXPECT_EQ(QStringEncoder("GB18030").encode(text), bytes);
 
     const LevelFileResult read = readLevelFile(path);
     ASSERT_TRUE(read.ok) << read.error.toStdString();
@@ -161,5 +172,98 @@ TEST(ShippedLevels, EveryLevelIsAcceptedAndNamedInFourCharacters)
         EXPECT_EQ(params.first(), level.caption);
         const LevelCheck check = checkLevel(params);
         EXPECT_TRUE(check.level.has_value()) << check.error.toStdString();
+    }
+}
+
+namespace {
+
+struct OrdinaryLevel {
+    const char* name;
+    int rows;
+    int maxMinus;
+    std::array<int, 4> digitMix;  // rows of 4, 3, 2 and 1 digits
+    QStringList mulSlots;         // sorted; empty: no multiplication or division
+};
+
+QStringList sortedSlots(const MulDivSection& section)
+{
+    QStringList slots;
+    for (int k = 0; k < section.count; ++k)
+        slots << QStringLiteral("%1.%2").arg(section.slot(k).first).arg(section.slot(k).second);
+    slots.sort();
+    return slots;
+}
+
+QStringList repeated(const QList<QPair<const char*, int>>& slots)
+{
+    QStringList list;
+    for (const auto& [slot, times] : slots)
+        for (int i = 0; i < times; ++i)
+            list << QString::fromLatin1(slot);
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
+TEST(ShippedLevels, OrdinaryLevelsFollowThePublicGradingStandard)
+{
+    // Ten items of which six addition only, whole numbers; multiplication of
+    // levels 1 to 6 (3.2: three-digit by two-digit), division of the same
+    // sizes (divisor digits . quotient digits).
+    const OrdinaryLevel table[] = {
+        {"普通十级", 3, 1, {0, 0, 0, 3}, {}},
+        {"普通九级", 4, 1, {0, 0, 1, 3}, {}},
+        {"普通八级", 5, 2, {0, 0, 2, 3}, {}},
+        {"普通七级", 6, 2, {0, 1, 2, 3}, {}},
+        {"普通六级", 7, 3, {0, 1, 3, 3}, repeated({{"2.1", 2}, {"1.2", 3}, {"1.1", 5}})},
+        {"普通五级", 7, 3, {0, 2, 3, 2}, repeated({{"2.2", 2}, {"2.1", 4}, {"1.2", 4}})},
+        {"普通四级", 8, 3, {1, 2, 3, 2}, repeated({{"2.2", 6}, {"2.1", 2}, {"1.2", 2}})},
+        {"普通三级", 8, 3, {2, 2, 2, 2}, repeated({{"3.1", 3}, {"1.3", 3}, {"2.2", 4}})},
+        {"普通二级", 10, 3, {2, 3, 3, 2}, repeated({{"3.2", 2}, {"2.3", 2}, {"3.1", 1}, {"1.3", 1}, {"2.2", 4}})},
+        {"普通一级", 10, 3, {3, 4, 3, 0}, repeated({{"3.2", 4}, {"2.3", 4}, {"2.2", 2}})},
+    };
+    const LevelFileResult read = readLevelFile(QStringLiteral(SOURCE_DIR) + QStringLiteral("/install/等级标准.ini"));
+    ASSERT_GE(read.levels.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const OrdinaryLevel& expected = table[i];
+        SCOPED_TRACE(expected.name);
+        const Level level = testlevels::checked(splitLevelParams(read.levels.at(i).line));
+        EXPECT_EQ(level.name, QString::fromUtf8(expected.name));
+        EXPECT_EQ(level.items, 10);
+        EXPECT_EQ(level.wholeItems, 10);
+        EXPECT_EQ(level.pureAddItems, 6);
+        EXPECT_EQ(level.rows, expected.rows);
+        EXPECT_EQ(level.maxMinus, expected.maxMinus);
+        std::array<int, 4> mix{};
+        for (int k = 0; k < level.rows; ++k)
+            ++mix[size_t(4 - level.rowDigits[k])];
+        EXPECT_EQ(mix, expected.digitMix);
+        EXPECT_EQ(sortedSlots(level.mul), expected.mulSlots);
+        EXPECT_EQ(sortedSlots(level.div), expected.mulSlots);
+        // Levels 1 to 4: one two-decimal item rounding down and one rounding up.
+        const int decimals = i >= 6 ? 2 : 0;
+        for (const MulDivSection* section : {&level.mul, &level.div}) {
+            EXPECT_EQ(section->twoDecimalItems(), decimals);
+            EXPECT_EQ(section->roundDown, decimals / 2);
+            EXPECT_EQ(section->roundUp, decimals / 2);
+        }
+    }
+}
+
+TEST(ShippedLevels, ExpertLevelsHaveFiveTwoDecimalItemsOfLongerRows)
+{
+    const LevelFileResult read = readLevelFile(QStringLiteral(SOURCE_DIR) + QStringLiteral("/install/等级标准.ini"));
+    ASSERT_EQ(read.levels.size(), 13);
+    for (int i = 10; i < 13; ++i) {
+        const Level level = testlevels::checked(splitLevelParams(read.levels.at(i).line));
+        SCOPED_TRACE(level.name.toStdString());
+        EXPECT_TRUE(level.name.startsWith(QStringLiteral("能手")));
+        EXPECT_EQ(level.items, 10);
+        EXPECT_EQ(level.wholeItems, 5);
+        EXPECT_EQ(level.rows, 10);
+        for (int k = 0; k < level.rows; ++k)
+            EXPECT_GE(level.rowDigits[k], 3);
+        EXPECT_GT(level.digitsDrawn(), 10 * 31);  // longer than 普通一级's rows
     }
 }
