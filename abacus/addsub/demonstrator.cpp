@@ -24,6 +24,8 @@ const QString Demonstrator::kResultOffBoard = QStringLiteral(" 计算结果超�
 const QString Demonstrator::kBoardTooSmall = QStringLiteral(" 算盘上的数不够减，不能计算!     ");
 const QString Demonstrator::kContinueOperandOffBoard =
     QStringLiteral(" 第二个数的数位超出了算盘的档位，不能继续计算!     ");
+const QString Demonstrator::kFirstOperandNotNumber = QStringLiteral(" 第一个数不是正确的数字，请重新输入!     ");
+const QString Demonstrator::kSecondOperandNotNumber = QStringLiteral(" 第二个数不是正确的数字，请重新输入!     ");
 
 Demonstrator::Demonstrator(Board& board, CalculationRecord& record, RhymeEngine& rhymes, QuestionList& questions,
                            common::UserDialogs& dialogs, DemoHooks hooks, QObject* parent)
@@ -155,8 +157,16 @@ void Demonstrator::dialIn()
 
 void Demonstrator::dialInOperand()
 {
-    if (!isOperandNumber(operand(0)))
+    // A text that is no number would otherwise be dialled as nothing, or
+    // read as part of itself, and the result would look right while it is not.
+    if (!isOperandNumber(operand(0))) {
+        refuse(kFirstOperandNotNumber);
         return;
+    }
+    if (!isOperandNumberOrEmpty(operand(1))) {
+        refuse(kSecondOperandNotNumber);
+        return;
+    }
     setOperand(0, normalizeOperand(operand(0)));
     setOperand(1, normalizeOperand(operand(1)));
     const QString& first = operand(0);
@@ -214,9 +224,12 @@ void Demonstrator::step()
 
 void Demonstrator::stepAddOrSubtract(bool subtract)
 {
-    if (!isOperandNumber(operand(1)))
+    if (!isOperandNumber(operand(1))) {
+        refuse(kSecondOperandNotNumber);
         return;
-    if (subtract && m_board.isEmpty()) {
+    }
+    // An empty board is a minuend not dialled in, unless the minuend is 0.
+    if (subtract && m_board.isEmpty() && !isZeroOperand(operand(0))) {
         refuse(kMinuendMissing);
         Q_EMIT focusRequested(kDialInButton);
         return;

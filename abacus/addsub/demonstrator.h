@@ -61,6 +61,8 @@ public:
     static const QString kResultOffBoard;        // a carry would leave the board
     static const QString kBoardTooSmall;         // a borrow would leave the board
     static const QString kContinueOperandOffBoard;
+    static const QString kFirstOperandNotNumber;   // dial-in: the first field holds no number
+    static const QString kSecondOperandNotNumber;  // step: the second field holds no number
 
     Demonstrator(Board& board, CalculationRecord& record, RhymeEngine& rhymes, QuestionList& questions,
                  common::UserDialogs& dialogs, DemoHooks hooks, QObject* parent = nullptr);

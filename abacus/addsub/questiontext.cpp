@@ -2,6 +2,8 @@
 
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace abacus {
 
 bool isOperator(QChar c) { return c == kPlus || c == kMinus || c == kTimes || c == kDivide; }
@@ -47,6 +49,13 @@ bool isOperandNumber(const QString& text)
             return false;
     }
     return digits > 0 && points <= 1;
+}
+
+bool isOperandNumberOrEmpty(const QString& text) { return text.isEmpty() || isOperandNumber(text); }
+
+bool isZeroOperand(const QString& text)
+{
+    return isOperandNumber(text) && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u'.'; });
 }
 
 QString normalizeOperand(const QString& text)

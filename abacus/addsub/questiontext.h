@@ -23,6 +23,10 @@ QString operatorSound(QChar op);
 int fractionDigits(const QString& text);
 // An operand: digits with at most one "." and at least one digit.
 bool isOperandNumber(const QString& text);
+// An empty field counts as 0 where an operand is normalised.
+bool isOperandNumberOrEmpty(const QString& text);
+// A number whose every digit is 0: "0", "0.00", ".0".
+bool isZeroOperand(const QString& text);
 // The operand written plainly: 007 → 7, 1.50 → 1.5, .5 → 0.5, empty → 0.
 // Numbers keep every digit; any other text is read as its leading number.
 QString normalizeOperand(const QString& text);

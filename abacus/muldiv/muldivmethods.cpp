@@ -123,10 +123,25 @@ void MulDivMethods::step(QChar op)
 
 void MulDivMethods::resetCounters()
 {
+    m_work = Work::None;
     m_workPos = 0;
     m_stepPos = 0;
     m_digitsA.clear();
     m_digitsB.clear();
+}
+
+// A text that is no number would be dialled or multiplied as some other
+// number; the user is told instead. An empty second field counts as 0.
+bool MulDivMethods::operandsAreNumbers(bool firstMayBeEmpty)
+{
+    const bool firstIsNumber = isOperandNumber(operand(0)) || (firstMayBeEmpty && operand(0).isEmpty());
+    const QString& message = !firstIsNumber ? Demonstrator::kFirstOperandNotNumber
+                             : !isOperandNumberOrEmpty(operand(1)) ? Demonstrator::kSecondOperandNotNumber
+                                                                    : QString();
+    if (message.isEmpty())
+        return true;
+    m_host.inform(message);
+    return false;
 }
 
 // Both fields as their numeric value; false when one can only be written in
@@ -170,7 +185,7 @@ bool MulDivMethods::boardTakes(std::initializer_list<qint64> changes)
 
 void MulDivMethods::dialInMultiplicand()
 {
-    if (m_multiplicationMethod == kEmptyBoard || !isOperandNumber(operand(0)))
+    if (m_multiplicationMethod == kEmptyBoard || !operandsAreNumbers(false))
         return;
     if (!normalizeOperands()) {
         refuse(kNotSupportedMessage);
@@ -186,9 +201,11 @@ void MulDivMethods::dialInMultiplicand()
         refuse(kNotSupportedMessage);
         return;
     }
-    dialIn(m_digitsA, *u - 1);
+    if (!dialIn(m_digitsA, *u - 1))
+        return;
     m_workPos = *u - int(m_digitsA.size());
     m_stepPos = 1;
+    m_work = Work::HeadMultiply;
 }
 
 // The rods u-1, u-2, ... receive the multiplicand; the product's digits
@@ -230,10 +247,19 @@ std::optional<int> MulDivMethods::placeByFixedUnitRod(int pa, int pb)
     return u;
 }
 
-void MulDivMethods::dialIn(const QString& digits, int firstRod)
+// Dial-in adds to what the board shows; beads set by hand could make a
+// carry leave the board, which is refused rather than lost.
+bool MulDivMethods::dialIn(const QString& digits, int firstRod)
 {
-    for (qsizetype i = 0; i < digits.size(); ++i)
-        m_rhymes.addDigit(firstRod - int(i), digitAt(digits, i));
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const int rod = firstRod - int(i);
+        if (!m_rhymes.canAddDigit(rod, digitAt(digits, i))) {
+            refuse(Demonstrator::kResultOffBoard);
+            return false;
+        }
+        m_rhymes.addDigit(rod, digitAt(digits, i));
+    }
+    return true;
 }
 
 void MulDivMethods::stepMultiply()
@@ -260,10 +286,13 @@ void MulDivMethods::addProduct(int rod, int x, int y)
 
 void MulDivMethods::stepHeadMultiply()
 {
-    if (!isOperandNumber(operand(1)))
+    if (!isOperandNumber(operand(1))) {
+        m_host.inform(Demonstrator::kSecondOperandNotNumber);
         return;
-    // An empty board, or beads set by hand without a dial-in.
-    if (m_board.isEmpty() || m_digitsA.isEmpty() || m_stepPos < 1) {
+    }
+    // Nothing dialled in (beads set by hand are no dial-in). A multiplicand
+    // 0 leaves the board empty and is worked like any other.
+    if (m_work != Work::HeadMultiply || m_digitsA.isEmpty()) {
         m_host.inform(kMultiplicandMissingMessage);
         m_host.focusDialIn();
         return;
@@ -292,9 +321,13 @@ void MulDivMethods::stepHeadMultiply()
 
 void MulDivMethods::stepEmptyBoardMultiply()
 {
-    if (!isOperandNumber(operand(1)))
+    const bool setUpPending = m_work != Work::EmptyBoardMultiply;
+    if (setUpPending ? !operandsAreNumbers(false) : !isOperandNumber(operand(1))) {
+        if (!setUpPending)
+            m_host.inform(Demonstrator::kSecondOperandNotNumber);
         return;
-    if (m_workPos == 0 && m_stepPos == 0 && !setUpEmptyBoard())
+    }
+    if (setUpPending && !setUpEmptyBoard())
         return;
     const int la = int(m_digitsA.size());
     const int lb = int(m_digitsB.size());
@@ -343,6 +376,9 @@ bool MulDivMethods::setUpEmptyBoard()
         refuse(kNotSupportedMessage);
         return false;
     }
+    m_work = Work::EmptyBoardMultiply;
+    m_workPos = 0;
+    m_stepPos = 0;
     m_board.moveUnitRodTo(Board::kDefaultUnitRod + decimals);
     m_record.append(fit(QStringLiteral("积可能是:") + num(pa + pb) + QStringLiteral(" 位     "), 11) +
                     fit(QStringLiteral("│公式定位法P=") + num(pa) + u'+' + num(pb) + u'-' + num(la) + u'-' + num(lb) +
@@ -370,7 +406,7 @@ bool MulDivMethods::divisorIsUsable()
 
 void MulDivMethods::dialInDividend()
 {
-    if (!isOperandNumber(operand(0)))
+    if (!operandsAreNumbers(false))
         return;
     if (!normalizeOperands()) {
         refuse(kNotSupportedMessage);
@@ -400,8 +436,10 @@ void MulDivMethods::dialInByFormula()
         refuse(kNotSupportedMessage);
         return;
     }
-    dialIn(m_digitsA, kScanBaseRod);
+    if (!dialIn(m_digitsA, kScanBaseRod))
+        return;
     m_workPos = 0;
+    m_work = Work::Divide;
 }
 
 // The unit rod moves before the division; the dividend's last digit stands
@@ -445,8 +483,10 @@ void MulDivMethods::dialInByShiftingFirst()
         refuse(kNotSupportedMessage);
         return;
     }
-    dialIn(m_digitsA, la + 1);
+    if (!dialIn(m_digitsA, la + 1))
+        return;
     m_workPos = 11 - la;
+    m_work = Work::Divide;
 }
 
 // Unit rod 7; the dividend is regarded as a number with Pa - Pb - 1 places.
@@ -470,8 +510,10 @@ void MulDivMethods::dialInByFixedUnitRod()
         refuse(kNotSupportedMessage);
         return;
     }
-    dialIn(digits, u - 1);
+    if (!dialIn(digits, u - 1))
+        return;
     m_workPos = kScanBaseRod - (u - 1);
+    m_work = Work::Divide;
 }
 
 void MulDivMethods::subtractProduct(int rod, qint64 divisor, int q)
@@ -528,8 +570,9 @@ QString MulDivMethods::divisionRhymeLine(qint64 partial, int q) const
 
 void MulDivMethods::stepDivide()
 {
-    // An empty board, or beads set by hand without a dial-in.
-    if (m_board.isEmpty() || m_digitsB.isEmpty() || m_digitsB.toLongLong() == 0) {
+    // Nothing dialled in (beads set by hand are no dial-in). A dividend 0
+    // leaves the board empty and gives the quotient 0.
+    if (m_work != Work::Divide || m_digitsB.toLongLong() == 0) {
         m_host.inform(kDividendMissingMessage);
         m_host.focusDialIn();
         return;

@@ -94,12 +94,17 @@ public:
     int stepPos() const { return m_stepPos; }
 
 private:
+    // What the counters and digits belong to: the steps of one operation
+    // never work on what another one set up.
+    enum class Work { None, HeadMultiply, EmptyBoardMultiply, Divide };
+
     struct PartialDividend {
         qint64 value = 0;
         int endOffset = 0;  // scan offset of its last digit (rod 12 - offset)
     };
 
     QString operand(int field) const { return m_host.operandText(field); }
+    bool operandsAreNumbers(bool firstMayBeEmpty);
     bool normalizeOperands();
     void refuse(const QString& message);
     void appendSeparator();
@@ -113,7 +118,7 @@ private:
     void dialInByFormula();
     void dialInByShiftingFirst();
     void dialInByFixedUnitRod();
-    void dialIn(const QString& digits, int firstRod);
+    bool dialIn(const QString& digits, int firstRod);
 
     std::optional<PartialDividend> partialDividendAt(int offset) const;
     bool divisionGoesOn() const;
@@ -131,6 +136,7 @@ private:
     QString m_digitsB;
     int m_workPos = 0;
     int m_stepPos = 0;
+    Work m_work = Work::None;
 };
 
 }  // namespace abacus

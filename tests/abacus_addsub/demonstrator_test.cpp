@@ -197,6 +197,18 @@ TEST_F(DemoFixture, SubtractionOnAnEmptyBoardAsksForTheMinuend)
     EXPECT_TRUE(model.record().isEmpty());
 }
 
+TEST_F(DemoFixture, ZeroMinuendOnTheEmptyBoardIsWorked)
+{
+    for (const char* question : {"0-0=", "0.0-0=", "5-5-0="}) {
+        SCOPED_TRACE(question);
+        model.clearBoard();
+        dialogs.messages.clear();
+        const auto record = demonstrateQuestion(model, QString::fromUtf8(question), [this] { return !dialogs.messages.isEmpty(); });
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->endsWith(QStringLiteral("计算结果为: 0")));
+    }
+}
+
 TEST_F(DemoFixture, ContinueWithoutChainAppliesTheSameOperandAgain)
 {
     demo.loadQuestion(QStringLiteral("12＋34="));
@@ -319,11 +331,15 @@ TEST_F(DemoFixture, WholeRunsThroughTheButtons)
 
 TEST_F(DemoFixture, ChainWithoutUsableOperandEndsTheRun)
 {
-    for (const char* question : {"12+34+=", "12+34+", "12+3a+4="}) {
+    for (const char* question : {"12+34+=", "12+34+"}) {
         SCOPED_TRACE(question);
         model.clearBoard();
         EXPECT_TRUE(demonstrateQuestion(model, QString::fromUtf8(question), [this] { return !dialogs.messages.isEmpty(); }));
     }
+    // An operand that is no number stops the run with a message.
+    model.clearBoard();
+    EXPECT_FALSE(demonstrateQuestion(model, QStringLiteral("12+3a+4="), [this] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_EQ(messages(), QStringList{Demonstrator::kSecondOperandNotNumber});
 }
 
 TEST_F(DemoFixture, TypedKeysAreFilteredWithSounds)

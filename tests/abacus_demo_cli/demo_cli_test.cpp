@@ -69,10 +69,11 @@ TEST(DemoCommandLine, MessagesGoToStandardErrorWithStatusTwo)
     }
 }
 
-TEST(DemoCommandLine, NothingToExportPrintsNothing)
+TEST(DemoCommandLine, OperandsThatAreNoNumbersAreReportedAndNothingIsPrinted)
 {
     // Operands that are not numbers: no dial-in, no step, no record.
     const DemoRun run = runAbacus({QStringLiteral("--demo"), QStringLiteral("a+b=")});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("第一个数不是正确的数字"))) << run.err.toStdString();
 }

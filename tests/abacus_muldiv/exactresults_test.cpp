@@ -157,3 +157,62 @@ TEST_F(ExactResults, QuotientsOfEveryDivisionMethod)
         }
     }
 }
+
+// A zero operand dials in nothing but zero lines; the operation still runs
+// to its end and gives 0 (no "dial in first" message on the empty board).
+TEST_F(ExactResults, ZeroOperandsGiveZeroWithEveryMethod)
+{
+    const char* const products[][2] = {{"0", "5"}, {"5", "0"}, {"0.0", "0.3"}, {"0", "0"}};
+    for (int method = 0; method < 3; ++method) {
+        for (const auto& operands : products) {
+            SCOPED_TRACE(std::string(operands[0]) + " x " + operands[1] + " method " + std::to_string(method));
+            restart();
+            multiply(QString::fromUtf8(operands[0]), QString::fromUtf8(operands[1]), method);
+            EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|');
+            EXPECT_FALSE(host.stepEnabled);
+            EXPECT_EQ(host.result, QStringLiteral("0"));
+            EXPECT_TRUE(board.isEmpty());
+        }
+    }
+    const char* const dividends[] = {"0", "0.00"};
+    for (int method = 0; method < 3; ++method) {
+        for (const char* dividend : dividends) {
+            SCOPED_TRACE(std::string(dividend) + " / 7 method " + std::to_string(method));
+            restart();
+            divide(QString::fromUtf8(dividend), QStringLiteral("7"), method);
+            EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|');
+            EXPECT_FALSE(host.stepEnabled);
+            EXPECT_EQ(host.result, QStringLiteral("0"));
+            EXPECT_EQ(lines().constLast().isEmpty(), false);
+        }
+    }
+}
+
+// Dial-in adds to the beads set by hand; a carry that would leave rod 14 is
+// refused and the board cleared, never dropped.
+TEST_F(ExactResults, DialInWhoseCarryWouldLeaveTheBoardIsRefused)
+{
+    struct Case {
+        bool multiply;
+        int method;
+    };
+    for (const Case c : {Case{true, MulDivMethods::kHeadFormula}, Case{false, MulDivMethods::kDivideFormula}}) {
+        SCOPED_TRACE(c.multiply ? "multiplicand" : "dividend");
+        restart();
+        for (int rod = 11; rod < Board::kRods; ++rod) {  // 9s by hand on rods 14..11
+            board.toggleBead(rod, 5);
+            board.toggleBead(rod, 4);
+        }
+        setOperands(QStringLiteral("12"), QStringLiteral("3"));
+        if (c.multiply) {
+            methods.selectMultiplicationMethod(c.method);
+            methods.dialInMultiplicand();
+        } else {
+            methods.selectDivisionMethod(c.method);
+            methods.dialInDividend();
+        }
+        EXPECT_EQ(host.messages, QStringList{abacus::Demonstrator::kResultOffBoard});
+        EXPECT_TRUE(board.isEmpty());
+        EXPECT_TRUE(record.isEmpty());
+    }
+}

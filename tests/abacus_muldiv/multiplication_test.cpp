@@ -288,21 +288,44 @@ TEST_F(Multiplication, StepBeforeDialInAsksForTheMultiplicand)
     EXPECT_EQ(board.digit(5), 3);
 }
 
-TEST_F(Multiplication, OperandsThatAreNoNumbersDoNothing)
+TEST_F(Multiplication, OperandsThatAreNoNumbersAreReportedAndChangeNothing)
 {
-    methods.selectMultiplicationMethod(kFormula);
-    setOperands(QStringLiteral("1.2.3"), QStringLiteral("4"));
-    methods.dialInMultiplicand();
-    EXPECT_TRUE(record.isEmpty());
-    EXPECT_EQ(host.fields[0], QStringLiteral("1.2.3"));
+    struct Case {
+        const char* first;
+        const char* second;
+        const QString& message;
+    };
+    const Case cases[] = {
+        {"1.2.3", "4", abacus::Demonstrator::kFirstOperandNotNumber},
+        {"", "4", abacus::Demonstrator::kFirstOperandNotNumber},
+        {"12", "4x", abacus::Demonstrator::kSecondOperandNotNumber},
+    };
+    for (int method : {kFormula, kEmptyBoard}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.first) + " x " + c.second + " method " + std::to_string(method));
+            host.messages.clear();
+            methods.selectMultiplicationMethod(method);
+            setOperands(QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+            methods.dialInMultiplicand();
+            methods.stepMultiply();
+            EXPECT_TRUE(record.isEmpty());
+            EXPECT_TRUE(board.isEmpty());
+            EXPECT_EQ(host.fields[0], QString::fromUtf8(c.first));
+            ASSERT_FALSE(host.messages.isEmpty());
+            EXPECT_EQ(host.messages.constFirst(), c.message);
+        }
+    }
 
+    // A second operand spoilt between two steps.
+    host.messages.clear();
+    methods.selectMultiplicationMethod(kFormula);
     setOperands(QStringLiteral("12"), QStringLiteral("4"));
     methods.dialInMultiplicand();
     const QStringList dialled = lines();
     host.fields[1] = QStringLiteral("x");
     methods.stepMultiply();
     EXPECT_EQ(lines(), dialled);
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(host.messages, QStringList{abacus::Demonstrator::kSecondOperandNotNumber});
 }
 
 TEST_F(Multiplication, DialInNormalisesBothFields)
