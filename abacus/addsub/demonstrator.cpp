@@ -48,6 +48,14 @@ void Demonstrator::setMulDiv(MulDivDemonstrator* mulDiv)
     Q_EMIT stateChanged();
 }
 
+void Demonstrator::multiplicationMethodChanged()
+{
+    if (m_operator != kTimes)
+        return;
+    m_buttons.dialIn = dialInAllowedByMethod();
+    Q_EMIT stateChanged();
+}
+
 // --- Operand area ---
 
 void Demonstrator::setOperand(int field, const QString& text)
@@ -314,6 +322,8 @@ void Demonstrator::continueCalculation()
     }
     if (m_operator == kTimes || m_operator == kDivide)
         resetBoard();
+    else
+        m_buttons.dialIn = false;  // the result on the board is the first operand: a dial-in would add it twice
     m_stepPos = 0;
     m_workPos = 0;
     if (m_mulDiv)

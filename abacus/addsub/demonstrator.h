@@ -103,6 +103,9 @@ public:
     void clearOperands();
 
     void setMulDiv(MulDivDemonstrator* mulDiv);
+    // The multiplication method changed between one with a dial-in and the
+    // empty-board one: with "×" the dial-in button follows at once.
+    void multiplicationMethodChanged();
 
 Q_SIGNALS:
     void stateChanged();

@@ -51,7 +51,10 @@ void AbacusModel::clearBoard()
 
 void AbacusModel::selectMultiplicationMethod(int index)
 {
+    const bool dialledIn = m_mulDiv.multiplicationDialsIn();
     m_mulDiv.selectMultiplicationMethod(index);
+    if (m_mulDiv.multiplicationDialsIn() != dialledIn)
+        m_demo.multiplicationMethodChanged();
     Q_EMIT stateChanged();
 }
 

@@ -219,6 +219,8 @@ TEST_F(DemoFixture, ContinueWithoutChainAppliesTheSameOperandAgain)
     EXPECT_EQ(demo.operand(0), QStringLiteral("46"));
     EXPECT_EQ(demo.operand(1), QStringLiteral("34"));
     EXPECT_EQ(board.boardString(), QStringLiteral("000000000004600"));
+    // 46 already stands on the board: no second dial-in of it.
+    EXPECT_EQ(demo.buttons(), (DemoButtons{false, true, true, true}));
     stepToTheEnd();
     EXPECT_EQ(model.resultText(), QStringLiteral("80"));
 }

@@ -6,7 +6,11 @@
 #include "common/paths.h"
 #include "support/fakeplatform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,8 @@ void ensureApplication()
 struct DemoWindow : ::testing::Test {
     QTemporaryDir install;
     std::unique_ptr<Frmmain> window;
+    testsupport::FakeDialogs* dialogs = nullptr;
+    testsupport::FakeDesktop* desktop = nullptr;
 
     void SetUp() override
     {
@@ -47,10 +53,15 @@ struct DemoWindow : ::testing::Test {
         ASSERT_TRUE(kConfigSet);
         common::setInstallDir(install.path() + u'/');
         Frmmain::Platform platform;
-        platform.dialogs = std::make_unique<testsupport::FakeDialogs>();
+        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
+        auto fakeDesktop = std::make_unique<testsupport::FakeDesktop>();
+        dialogs = fakeDialogs.get();
+        desktop = fakeDesktop.get();
+        platform.dialogs = std::move(fakeDialogs);
         platform.sound = std::make_unique<testsupport::FakeSound>();
-        platform.desktop = std::make_unique<testsupport::FakeDesktop>();
+        platform.desktop = std::move(fakeDesktop);
         window = std::make_unique<Frmmain>(std::move(platform));
+        window->setZoom(1.5);  // as --screenshot draws it
         window->show();
         QApplication::processEvents();
     }
@@ -70,6 +81,48 @@ struct DemoWindow : ::testing::Test {
     QLineEdit* field(const char* name) const { return find<QLineEdit>(QString::fromUtf8(name)); }
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(QString::fromUtf8(button)), Qt::LeftButton); }
     void playOut() { ASSERT_TRUE(QTest::qWaitFor([this] { return !window->player().isPlaying(); }, 10000)); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+    QString result() const { return field("txtjg")->text(); }
+    QString unitCaption() const
+    {
+        for (int rod = 0; rod < 15; ++rod)
+            if (find<QLabel>(QStringLiteral("Lab_%1").arg(rod))->text() == QStringLiteral("个位"))
+                return QString::number(rod);
+        return {};
+    }
+    // Operands typed, an operator from the popup menu.
+    void type(const char* first, int operatorItem, const char* second)
+    {
+        field("Txtss_0")->clear();
+        field("Txtss_1")->clear();
+        QTest::keyClicks(field("Txtss_0"), QString::fromUtf8(first));
+        action(QStringLiteral("menujjcc_%1").arg(operatorItem))->trigger();
+        QTest::keyClicks(field("Txtss_1"), QString::fromUtf8(second));
+    }
+    void clearBoard()
+    {
+        click("Cmdnew");
+        playOut();
+    }
+    int stepToTheEnd()
+    {
+        int clicks = 0;
+        for (; clicks < 60 && find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled(); ++clicks) {
+            click("Cmdstep");
+            playOut();
+        }
+        return clicks;
+    }
+    // With TALLYON_SCREENSHOT_DIR set, the window is saved there as NAME.png
+    // for a person to look at.
+    void screenshot(const char* name)
+    {
+        const QString folder = qEnvironmentVariable("TALLYON_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window->grab().save(folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".png"), "PNG"));
+    }
     QStringList recordLines() const
     {
         QStringList lines;
@@ -132,4 +185,167 @@ TEST_F(DemoWindow, ClickingAQuestionLoadsItAndShowsTheRecord)
     EXPECT_EQ(find<QPushButton>(QStringLiteral("Cmdjjcc"))->text(), QStringLiteral("－"));
     EXPECT_FALSE(questions->isVisible());
     EXPECT_EQ(frame->title(), QStringLiteral("使用口决和使用算法"));
+}
+
+TEST_F(DemoWindow, MethodMenusTickOneItemEachAndMoveTheRuler)
+{
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool tickedAtStart;
+    };
+    const Item items[] = {
+        {"mecheng_0", "破头挨位公式定位法(&P)", "Ctrl+P", false}, {"mecheng_1", "破头挨位固定个位法(&G)", "Ctrl+A", false},
+        {"mecheng_2", "空盘掉尾移档定位法(&K)", "Ctrl+K", true},  {"mechu_0", "算后公式定位法(&H)", "Ctrl+H", true},
+        {"mechu_1", "算前移档定位法(&Q)", "Ctrl+Q", false},       {"mechu_2", "固定个位定位法(&G)", "Ctrl+G", false},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        QAction* menuItem = action(QString::fromUtf8(item.name));
+        EXPECT_EQ(menuItem->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(menuItem->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
+        EXPECT_EQ(menuItem->isChecked(), item.tickedAtStart);
+    }
+    EXPECT_EQ(unitCaption(), QStringLiteral("2"));
+
+    // Each click: the ticked item of its menu, the ruler's move.
+    struct Click {
+        const char* name;
+        const char* unitRod;
+    };
+    const Click clicks[] = {{"mecheng_1", "7"}, {"mecheng_0", "7"}, {"mecheng_2", "2"},
+                            {"mechu_2", "7"},   {"mechu_1", "7"},   {"mecheng_2", "2"}, {"mechu_0", "2"}};
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.name);
+        action(QString::fromUtf8(c.name))->trigger();
+        playOut();
+        EXPECT_TRUE(action(QString::fromUtf8(c.name))->isChecked());
+        EXPECT_EQ(unitCaption(), QString::fromUtf8(c.unitRod));
+    }
+    EXPECT_EQ(window->model().multiplicationMethod(), 2);
+    EXPECT_EQ(window->model().divisionMethod(), 0);
+    EXPECT_FALSE(action(QStringLiteral("mecheng_0"))->isChecked());
+    EXPECT_FALSE(action(QStringLiteral("mechu_1"))->isChecked());
+
+    // × with the empty-board method has nothing to dial in.
+    type("7", 2, "8");
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
+    action(QStringLiteral("mecheng_0"))->trigger();
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
+}
+
+TEST_F(DemoWindow, AdditionAndSubtractionCasesThroughTheButtons)
+{
+    type("12.5", 0, "3.25");
+    click("Cmdjishu");
+    playOut();
+    click("Cmdstep");
+    playOut();
+    screenshot("addsub-12.5+3.25-step1");
+    EXPECT_EQ(stepToTheEnd(), 2);
+    EXPECT_EQ(result(), QStringLiteral("15.75"));
+    screenshot("addsub-12.5+3.25-done");
+
+    clearBoard();
+    type("5", 1, "8");
+    click("Cmdjishu");
+    playOut();
+    EXPECT_EQ(stepToTheEnd(), 1);  // nothing subtracted, the button off
+    EXPECT_EQ(result(), QStringLiteral("5"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Labs_2"))->text(), QStringLiteral("5"));
+    screenshot("addsub-5-8");
+
+    clearBoard();
+    type("7", 0, "");
+    click("Cmdjishu");
+    playOut();
+    EXPECT_EQ(field("Txtss_1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(stepToTheEnd(), 1);
+    EXPECT_TRUE(recordLines().constLast().startsWith(QStringLiteral("零档跳过")));
+
+    clearBoard();
+    type("12", 0, "34");
+    click("Cmdjishu");
+    stepToTheEnd();
+    click("Cmdgoon");
+    EXPECT_EQ(field("Txtss_0")->text(), QStringLiteral("46"));
+    EXPECT_EQ(field("Txtss_1")->text(), QStringLiteral("34"));
+    stepToTheEnd();
+    EXPECT_EQ(result(), QStringLiteral("80"));
+    screenshot("addsub-continue-12+34");
+
+    // The chain from the clipboard, worked by the auto demo.
+    clearBoard();
+    QApplication::clipboard()->setText(QStringLiteral("12+34-5="));
+    action(QStringLiteral("menuedit_1"))->trigger();
+    EXPECT_EQ(field("Txtss_0")->text(), QStringLiteral("12"));
+    click("Cmdjishu");
+    playOut();
+    window->model().demonstrator().setAutoDemoInterval(5);
+    click("Cmdauto");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->model().demonstrator().autoDemoRunning(); }, 10000));
+    playOut();
+    EXPECT_EQ(result(), QStringLiteral("46"));
+    click("Cmdgoon");
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Cmdjjcc"))->text(), QStringLiteral("－"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdgoon"))->isEnabled());
+    stepToTheEnd();
+    EXPECT_EQ(result(), QStringLiteral("41"));
+    screenshot("addsub-chain-12+34-5");
+
+    action(QStringLiteral("menuedit_2"))->trigger();
+    ASSERT_EQ(desktop->opened.size(), 1);
+    QFile file(desktop->opened.constFirst());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\r\n")));
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\xbc\xc6\xcb\xe3\xbd\xe1\xb9\xfb\xce\xaa: 41\r\n")));  // GBK
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(DemoWindow, EveryMultiplicationAndDivisionMethodStepByStepAndByAutoDemo)
+{
+    window->model().demonstrator().setAutoDemoInterval(5);
+    struct Case {
+        const char* menuItem;
+        const char* first;
+        int operatorItem;
+        const char* second;
+        const char* result;
+        bool autoDemo;
+        const char* unitRod;  // where the method put the "个位" caption
+    };
+    const Case cases[] = {
+        {"mecheng_0", "12", 2, "34", "408", false, "11"},  {"mecheng_1", "12", 2, "3.4", "40.8", true, "7"},
+        {"mecheng_2", "1.2", 2, "3.4", "4.08", false, "4"}, {"mecheng_2", "105", 2, "3", "315", true, "2"},
+        {"mechu_0", "156", 3, "12", "13", false, "2"},      {"mechu_1", "156", 3, "12", "13", true, "5"},
+        {"mechu_2", "156", 3, "12", "13", false, "7"},      {"mechu_0", "100", 3, "37", "2.7027027027", true, "2"},
+        {"mechu_0", "60", 3, "23", "2.60869565217", false, "2"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.menuItem) + '-' + c.first + (c.operatorItem == 2 ? "x" : "div") + c.second;
+        SCOPED_TRACE(name);
+        clearBoard();
+        action(QString::fromUtf8(c.menuItem))->trigger();
+        type(c.first, c.operatorItem, c.second);
+        if (find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled())
+            click("Cmdjishu");
+        playOut();
+        if (c.autoDemo) {
+            click("Cmdauto");
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !window->model().demonstrator().autoDemoRunning(); }, 20000));
+            playOut();
+        } else {
+            click("Cmdstep");
+            playOut();
+            screenshot((name + "-step1").c_str());
+            stepToTheEnd();
+        }
+        EXPECT_TRUE(dialogs->messages.isEmpty());
+        EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled());
+        EXPECT_EQ(result(), QString::fromUtf8(c.result));
+        EXPECT_EQ(unitCaption(), QString::fromUtf8(c.unitRod));
+        screenshot((name + "-done").c_str());
+    }
 }

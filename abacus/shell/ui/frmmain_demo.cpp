@@ -67,6 +67,11 @@ void Frmmain::connectDemonstrator()
     for (int k = 0; k < m_menujjcc.size(); ++k)
         connect(m_menujjcc[k], &QAction::triggered, this, [this, k] { m_model->demonstrator().chooseOperator(k); });
 
+    for (int i = 0; i < m_mecheng.size(); ++i)
+        connect(m_mecheng[i], &QAction::triggered, this, [this, i] { m_model->selectMultiplicationMethod(i); });
+    for (int i = 0; i < m_mechu.size(); ++i)
+        connect(m_mechu[i], &QAction::triggered, this, [this, i] { m_model->selectDivisionMethod(i); });
+
     connect(m_cmdjishu, &QPushButton::clicked, &demo, &Demonstrator::dialIn);
     connect(m_cmdstep, &QPushButton::clicked, &demo, &Demonstrator::step);
     connect(m_cmdauto, &QPushButton::clicked, &demo, &Demonstrator::toggleAutoDemo);
@@ -165,6 +170,10 @@ void Frmmain::refreshDemonstrator()
     m_cmdstep->setEnabled(demo.buttons().step);
     m_cmdauto->setEnabled(demo.buttons().autoDemo);
     m_cmdgoon->setEnabled(demo.buttons().goon);
+    for (int i = 0; i < m_mecheng.size(); ++i)
+        m_mecheng[i]->setChecked(m_model->multiplicationMethod() == i);
+    for (int i = 0; i < m_mechu.size(); ++i)
+        m_mechu[i]->setChecked(m_model->divisionMethod() == i);
 
     const QuestionList& questions = m_model->questions();
     m_frame1->setTitle(questions.frameCaption());
