@@ -24,7 +24,7 @@ bool DrillgenModel::chooseLevel(qsizetype index)
     const QStringList params = splitLevelParams(m_levels.at(index).line);
     const LevelCheck check = checkLevel(params);
     if (!check.level) {
-        m_dialogs.inform(check.error, common::defaultMessageTitle(), common::MessageIcon::Warning);
+        m_dialogs.inform(check.error);
         return false;
     }
     // levelParams and the sheet change together: the exports read both.

@@ -54,6 +54,7 @@ TEST_F(DrillgenModelFixture, ARefusedLevelIsReportedAndKeepsLevelAndSheet)
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("等级“坏的等级”不能出题：\n字段2")))
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs.messages[0].icon, common::MessageIcon::Information);
     EXPECT_EQ(model.sheet()->editorText, before.editorText);
     EXPECT_EQ(model.levelParams(), named("测试一级").fields());
 }
