@@ -115,6 +115,16 @@ TEST_F(DrillgenCli, WritesTheTextBankOfTheSameSheet)
     EXPECT_TRUE(bank.contains("\xA1\xC1"));  // × in GBK
 }
 
+TEST_F(DrillgenCli, ASeedOfAShippedLevelGivesTheSameSheetAsEver)
+{
+    // Sheets handed out can be made again from their seed, also by later versions.
+    const QString target = out(QStringLiteral("卷.txt"));
+    const ProgramRun run = runDrillgen({QStringLiteral("--level"), QStringLiteral("9"), QStringLiteral("--seed"),
+                                        QStringLiteral("42"), QStringLiteral("--out"), target});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readBytes(target), readBytes(QStringLiteral(TEST_DATA_DIR "/drillgen/普通一级-42.txt")));
+}
+
 TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
 {
     TestLevel broken = named("坏的等级");
