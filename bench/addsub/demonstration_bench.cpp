@@ -27,6 +27,23 @@ void FourteenPlusFourteenDigits(benchmark::State& state)
 }
 BENCHMARK(FourteenPlusFourteenDigits);
 
+// An n-digit number plus an n-digit number (the sum of two 12-digit numbers
+// fills rods 14..2): the cost of the dial-in and the steps grows with n.
+void DigitsPlusDigits(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QString a, b;
+    for (int i = 0; i < n; ++i) {
+        a += QChar(u'1' + (2 + 4 * i) % 9);
+        b += QChar(u'1' + (5 + 7 * i) % 9);
+    }
+    const QString question = a + u'+' + b + u'=';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(demonstrate(question));
+    state.SetComplexityN(n);
+}
+BENCHMARK(DigitsPlusDigits)->DenseRange(2, 12, 2)->Complexity(benchmark::oN);
+
 // Terms of four digits alternately added and subtracted: the work grows
 // with the number of digits stepped.
 QString chainOf(int terms)
