@@ -163,17 +163,17 @@ void Demonstrator::dialIn()
     Q_EMIT stateChanged();
 }
 
-void Demonstrator::dialInOperand()
+bool Demonstrator::dialInOperand()
 {
     // A text that is no number would otherwise be dialled as nothing, or
     // read as part of itself, and the result would look right while it is not.
     if (!isOperandNumber(operand(0))) {
         refuse(kFirstOperandNotNumber);
-        return;
+        return false;
     }
     if (!isOperandNumberOrEmpty(operand(1))) {
         refuse(kSecondOperandNotNumber);
-        return;
+        return false;
     }
     setOperand(0, normalizeOperand(operand(0)));
     setOperand(1, normalizeOperand(operand(1)));
@@ -196,12 +196,13 @@ void Demonstrator::dialInOperand()
         if (highestRod > Board::kRods - 1) {
             refuse(kDialInRefused);
             m_hooks.clearBoard();
-            return;
+            return false;
         }
         if (!dialInDigit(rodOfOperandCharacter(first, i, unitRod), first.at(i).digitValue()))
-            return;
+            return false;
     }
     m_stepPos = 0;
+    return true;
 }
 
 bool Demonstrator::dialInDigit(int rod, int digit)
@@ -320,15 +321,37 @@ void Demonstrator::continueCalculation()
     } else if (continueRefusedByQuestion() || !continueWithSameOperand()) {
         return;
     }
-    if (m_operator == kTimes || m_operator == kDivide)
+    if (m_operator == kTimes || m_operator == kDivide) {
         resetBoard();
-    else
-        m_buttons.dialIn = false;  // the result on the board is the first operand: a dial-in would add it twice
+    } else {
+        if (!boardShowsFirstOperand() && !redialFirstOperand())
+            return;  // refused: the board was cleared
+        m_buttons.dialIn = false;  // the first operand stands on the board: a dial-in would add it twice
+    }
     m_stepPos = 0;
     m_workPos = 0;
     if (m_mulDiv)
         m_mulDiv->resetCounters();
     Q_EMIT stateChanged();
+}
+
+// "＋" and "－" go on from the result on the board. After a division the
+// board does not show it as a number: under 算后公式定位法 the quotient stands
+// at the left end, apart from the unit rod, and an uneven division leaves its
+// remainder beside the quotient.
+bool Demonstrator::boardShowsFirstOperand() const
+{
+    return !isOperandNumber(operand(0)) || normalizeOperand(operand(0)) == m_board.showBoardValue();
+}
+
+// The board is cleared and the result dialled in as a dial-in would, with
+// its record lines, so that the steps work on exactly the first operand.
+bool Demonstrator::redialFirstOperand()
+{
+    resetBoard();
+    if (!m_record.isEmpty() && !m_record.lines().constLast().startsWith(u'─'))
+        m_record.append(CalculationRecord::kSeparator);
+    return dialInOperand();
 }
 
 // For "＋" and "－" the result stays on the board as the new first operand,

@@ -116,7 +116,7 @@ private:
     bool isMulDiv(QChar op) const;
     bool dialInAllowedByMethod() const;
     void onOperandChanged();
-    void dialInOperand();
+    bool dialInOperand();
     bool dialInDigit(int rod, int digit);
     void stepAddOrSubtract(bool subtract);
     bool refuseStepDigit(int rod, int digit, bool subtract);
@@ -125,6 +125,8 @@ private:
     bool continueWithChain();
     bool continueRefusedByQuestion();
     bool continueWithSameOperand();
+    bool boardShowsFirstOperand() const;
+    bool redialFirstOperand();
     void showBoardValue();
 
     Board& m_board;

@@ -97,3 +97,35 @@ TEST_F(MulDivModel, RefusalsReachTheUser)
     EXPECT_TRUE(model.board().isEmpty());
     EXPECT_TRUE(model.record().isEmpty());
 }
+
+// ＋ and － go on from the board. After a division the board does not show
+// the quotient as a number (the formula method leaves it at the left end, an
+// uneven division its remainder beside it), so continue dials the result in
+// anew; after a multiplication the product is the board's value and stays.
+TEST_F(MulDivModel, AdditionOrSubtractionAfterADivisionStartsFromTheQuotient)
+{
+    struct Case {
+        const char* question;
+        int divMethod;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"7÷2+1=", 0, "4.5"},       {"7÷2-1=", 0, "2.5"},  {"7÷2+1=", 1, "4.5"},  {"7÷2+1=", 2, "4.5"},
+        {"100÷37+1=", 0, "3.7027027027"}, {"100÷37+1=", 1, "3.7"}, {"100÷37+1=", 2, "3.7027"},
+        {"1÷3+0.001=", 2, "0.33433"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + " method " + std::to_string(c.divMethod));
+        model.clearBoard();
+        dialogs.messages.clear();
+        demonstrate(QString::fromUtf8(c.question), 2, c.divMethod);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(model.resultText(), QString::fromUtf8(c.result));
+        EXPECT_EQ(model.board().showBoardValue(), QString::fromUtf8(c.result));
+    }
+
+    model.clearBoard();
+    demonstrate(QStringLiteral("1.5×2+3="), MulDivMethods::kHeadFormula);
+    EXPECT_EQ(model.resultText(), QStringLiteral("6"));
+    EXPECT_EQ(model.board().unitRod(), 13);  // the product stayed where the formula placed it
+}
