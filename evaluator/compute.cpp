@@ -1,11 +1,632 @@
 #include "compute.h"
 
-// The evaluator is being written; see evaluator/compute.h for the contract.
-namespace Compute {
+#include "common/numbers.h"
 
-Result evaluate(QString&) { return {0.0, Failure::TooComplex}; }
+#include <QStringView>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+// The evaluator rewrites and splits the text: bracketed groups and int( calls
+// are replaced by the text of their value, then the text is split at one sign
+// and both sides are evaluated the same way, the right side first.
+//
+// Written as plain recursion that is quadratic in time and linear in stack
+// depth, which a long typed line or a pasted file can exhaust. So the same
+// rules are applied in a way that gives the same values, failures and reduced
+// text, but
+//  - replaces groups in one left-to-right scan with a stack of open groups and
+//    int( calls in one right-to-left scan, never rebuilding the whole text;
+//  - splits a chain of equal signs (1+2+3+..., 8/4/2/...) once and folds the
+//    terms in the order the recursion would;
+//  - finds signs through sorted position lists instead of rescanning text.
+// What still recurses (a bracket right after ^ √ ! ∑, the sides of √ ! ∑) is
+// limited in depth, and the whole evaluation in work; beyond either the result
+// is Failure::TooComplex.
+namespace Compute {
+namespace {
+
+constexpr QChar kRootSign = QChar(0x221A);   // √
+constexpr QChar kSumSign = QChar(0x2211);    // ∑
+constexpr int kMaxDepth = 2000;              // nested evaluations of sides
+constexpr qint64 kMaxWork = 4'000'000;       // sides evaluated plus characters read
+
+Result fail(Failure failure) { return {0.0, failure}; }
+
+// Every value the evaluator hands on is finite; an infinity is an overflow.
+Result finite(double value) { return std::isfinite(value) ? Result{value} : fail(Failure::Overflow); }
+
+// ---- The arithmetic of the rules ----------------------------------------
+
+Result sum(double a, double b) { return finite(a + b); }
+Result difference(double a, double b) { return finite(a - b); }
+Result product(double a, double b) { return finite(a * b); }
+
+Result quotient(double a, double b)
+{
+    if (b == 0)
+        return fail(Failure::DivisionByZero);
+    return finite(a / b);
+}
+
+Result power(double base, double exponent)
+{
+    if (base == 0 && exponent < 0)
+        return fail(Failure::DivisionByZero);
+    if (base < 0 && exponent != std::trunc(exponent))
+        return fail(Failure::NoRealPower);
+    return finite(std::pow(base, exponent));
+}
+
+// base^exponent for a whole exponent, when every product on the way is exact.
+// For a whole base, if the power itself is exact so is every smaller power,
+// so squaring gives the same answer as multiplying one factor at a time.
+std::optional<double> exactWholePower(double base, double exponent)
+{
+    if (base == 0 || base == 1)
+        return base;
+    if (exponent > 1100)  // beyond the double range for any base of 2 or more
+        return std::nullopt;
+    double result = 1;
+    double square = base;
+    for (int rest = static_cast<int>(exponent);; rest /= 2) {
+        if (rest % 2 == 1) {
+            const double next = result * square;
+            if (!std::isfinite(next) || std::fma(result, square, -next) != 0)
+                return std::nullopt;
+            result = next;
+        }
+        if (rest <= 1)
+            return result;
+        const double next = square * square;
+        if (!std::isfinite(next) || std::fma(square, square, -next) != 0)
+            return std::nullopt;
+        square = next;
+    }
+}
+
+// The index-th root as e^(ln(radicand) / index). The formula misses exact
+// roots by an ulp (3√27 gives 2.9999999999999996, so int(3√27) would be 2);
+// a whole number whose index-th power is exactly the radicand is taken instead.
+Result root(double index, double radicand)
+{
+    if (radicand <= 0)
+        return fail(Failure::BadLogarithm);
+    const Result value = finite(std::exp((1 / index) * std::log(radicand)));
+    if (!value.ok() || index != std::floor(index))
+        return value;
+    const double whole = std::round(value.value);
+    if (exactWholePower(whole, index) == radicand)
+        return {whole};
+    return value;
+}
+
+Result factorial(double argument)
+{
+    if (argument == 0)
+        return {1};
+    const std::optional<qint32> n = common::toInt32HalfEven(argument);
+    if (!n)
+        return fail(Failure::IntegerRange);
+    double result = 1;
+    for (qint32 factor = 2; factor <= *n; ++factor) {
+        result *= factor;
+        if (!std::isfinite(result))
+            return fail(Failure::Overflow);
+    }
+    return {result};
+}
+
+// 1 + 2 + ... + n, formed as n(n + 1)/2 in whole numbers and rounded once.
+Result sumUpTo(double argument)
+{
+    const std::optional<qint32> n = common::toInt32HalfEven(argument);
+    if (!n)
+        return fail(Failure::IntegerRange);
+    const qint64 count = *n;
+    return {static_cast<double>(count * (count + 1) / 2)};
+}
+
+// ---- Text helpers ---------------------------------------------------------
+
+// A "(" after one of these (or at the start) opens a group; a "-" after one of
+// these is a negative sign, not a subtraction.
+bool isGroupSign(QChar c)
+{
+    return c == u'(' || c == u'*' || c == u'+' || c == u'-' || c == u'/';
+}
+
+// The characters the number reader can take in; it stops at any other.
+bool isNumberChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'E' || c == u'e' ||
+           c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// For every "(" the position of the ")" that closes it, -1 when none does.
+std::vector<qsizetype> closingBrackets(QStringView text)
+{
+    std::vector<qsizetype> closing(text.size(), -1);
+    std::vector<qsizetype> open;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'(') {
+            open.push_back(at);
+        } else if (text[at] == u')' && !open.empty()) {
+            closing[open.back()] = at;
+            open.pop_back();
+        }
+    }
+    return closing;
+}
+
+QString reversedText(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    std::reverse_copy(text.begin(), text.end(), result.begin());
+    return result;
+}
+
+// Evaluation work left; once spent, every evaluation fails as too complex.
+class Budget {
+public:
+    bool spend(qint64 units)
+    {
+        m_left -= units;
+        return m_left >= 0;
+    }
+
+private:
+    qint64 m_left = kMaxWork;
+};
+
+// ---- Splitting -------------------------------------------------------------
+
+// The split rules on a text whose groups and int( calls are reduced. A side
+// of a split is a stretch of that text, except that a side beginning with a
+// bracket (after ^ √ ! ∑) has its group replaced by a number: `prefix`.
+class Splitter {
+public:
+    Splitter(const QString& text, Budget& budget);
+    Result evaluate() { return evaluatePiece(Piece{QString(), 0, m_text.size()}); }
+
+private:
+    struct Piece {
+        QString prefix;  // digits standing before text[from, to)
+        qsizetype from = 0;
+        qsizetype to = 0;
+    };
+    using Signs = std::span<const qsizetype>;
+    using Operation = Result (*)(double, double);
+
+    Result evaluatePiece(Piece piece);
+    Result replaceLeadingGroup(Piece& piece);
+    std::optional<Result> additions(const Piece& piece);
+    std::optional<Result> subtractions(const Piece& piece);
+    std::optional<Result> multiplications(const Piece& piece);
+    std::optional<Result> divisions(const Piece& piece);
+    std::optional<Result> powers(const Piece& piece);
+    std::optional<Result> rootRule(const Piece& piece);
+    std::optional<Result> factorialRule(const Piece& piece);
+    std::optional<Result> sumRule(const Piece& piece);
+    Result number(const Piece& piece);
+
+    Result foldFromTheRight(const Piece& piece, const Signs& signs, Operation operation);
+    Result foldFromTheLeft(const Piece& piece, const Signs& signs, Operation operation);
+    static Piece term(const Piece& piece, const Signs& signs, std::size_t index);
+    static Signs signsWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
+    static qsizetype firstWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
+    qsizetype closingBracket(qsizetype open) const;
+
+    const QString& m_text;
+    Budget& m_budget;
+    int m_depth = 0;
+    std::vector<qsizetype> m_plus, m_subtraction, m_times, m_divide, m_power, m_root, m_factorial, m_sum;
+    std::vector<std::pair<qsizetype, qsizetype>> m_brackets;  // "(" and its ")" or -1, by position
+};
+
+Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget(budget)
+{
+    std::vector<std::size_t> open;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'+')
+            m_plus.push_back(at);
+        else if (c == u'-' && at > 0 && !isGroupSign(text[at - 1]))
+            m_subtraction.push_back(at);
+        else if (c == u'*')
+            m_times.push_back(at);
+        else if (c == u'/')
+            m_divide.push_back(at);
+        else if (c == u'^')
+            m_power.push_back(at);
+        else if (c == kRootSign)
+            m_root.push_back(at);
+        else if (c == u'!')
+            m_factorial.push_back(at);
+        else if (c == kSumSign)
+            m_sum.push_back(at);
+        else if (c == u'(') {
+            open.push_back(m_brackets.size());
+            m_brackets.emplace_back(at, -1);
+        } else if (c == u')' && !open.empty()) {
+            m_brackets[open.back()].second = at;
+            open.pop_back();
+        }
+    }
+}
+
+qsizetype Splitter::firstWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to)
+{
+    const auto it = std::lower_bound(positions.begin(), positions.end(), from);
+    return it != positions.end() && *it < to ? *it : -1;
+}
+
+Splitter::Signs Splitter::signsWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to)
+{
+    if (from >= to)
+        return {};
+    return Signs(std::lower_bound(positions.begin(), positions.end(), from),
+                 std::lower_bound(positions.begin(), positions.end(), to));
+}
+
+qsizetype Splitter::closingBracket(qsizetype open) const
+{
+    const auto it = std::lower_bound(m_brackets.begin(), m_brackets.end(), std::pair<qsizetype, qsizetype>(open, -1));
+    return it != m_brackets.end() && it->first == open ? it->second : -1;
+}
+
+// The index-th of the terms that the signs cut the piece into.
+Splitter::Piece Splitter::term(const Piece& piece, const Signs& signs, std::size_t index)
+{
+    const qsizetype from = index == 0 ? piece.from : signs[index - 1] + 1;
+    const qsizetype to = index == signs.size() ? piece.to : signs[index];
+    return Piece{index == 0 ? piece.prefix : QString(), from, to};
+}
+
+Result Splitter::evaluatePiece(Piece piece)
+{
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(++d) {}
+        ~DepthGuard() { --depth; }
+    } guard(m_depth);
+    if (m_depth > kMaxDepth || !m_budget.spend(1))
+        return fail(Failure::TooComplex);
+
+    if (piece.prefix.isEmpty() && piece.from < piece.to && m_text[piece.from] == u'(') {
+        const Result group = replaceLeadingGroup(piece);
+        if (!group.ok())
+            return group;
+    }
+    if (piece.prefix.isEmpty() && piece.from == piece.to)
+        return {0};
+    for (auto rule : {&Splitter::additions, &Splitter::subtractions, &Splitter::multiplications,
+                      &Splitter::divisions, &Splitter::powers, &Splitter::rootRule, &Splitter::factorialRule,
+                      &Splitter::sumRule}) {
+        if (std::optional<Result> result = (this->*rule)(piece))
+            return *result;
+    }
+    return number(piece);
+}
+
+// A side that begins with "(": its group is evaluated and replaced by the
+// value's digits; an unclosed "(" and the character after it become "0".
+Result Splitter::replaceLeadingGroup(Piece& piece)
+{
+    const qsizetype close = closingBracket(piece.from);
+    if (close < 0 || close >= piece.to) {
+        piece = Piece{QStringLiteral("0"), std::min(piece.from + 2, piece.to), piece.to};
+        return {0};
+    }
+    const Result group = evaluatePiece(Piece{QString(), piece.from + 1, close});
+    if (group.ok())
+        piece = Piece{common::plainNumberText(group.value), close + 1, piece.to};
+    return group;
+}
+
+// a+(b+(c+...)): the right side is evaluated first, so the last term first.
+Result Splitter::foldFromTheRight(const Piece& piece, const Signs& signs, Operation operation)
+{
+    Result total = evaluatePiece(term(piece, signs, signs.size()));
+    for (std::size_t index = signs.size(); index-- > 0 && total.ok();) {
+        const Result left = evaluatePiece(term(piece, signs, index));
+        total = left.ok() ? operation(left.value, total.value) : left;
+    }
+    return total;
+}
+
+// ((a-b)-c)-...: every term is evaluated, last first, then combined from the left.
+Result Splitter::foldFromTheLeft(const Piece& piece, const Signs& signs, Operation operation)
+{
+    std::vector<double> values(signs.size() + 1);
+    for (std::size_t index = values.size(); index-- > 0;) {
+        const Result value = evaluatePiece(term(piece, signs, index));
+        if (!value.ok())
+            return value;
+        values[index] = value.value;
+    }
+    Result total{values.front()};
+    for (std::size_t index = 1; index < values.size() && total.ok(); ++index)
+        total = operation(total.value, values[index]);
+    return total;
+}
+
+// Split at the first "+" from the second character on; the right side splits
+// again at its first "+" from its second character on.
+std::optional<Result> Splitter::additions(const Piece& piece)
+{
+    qsizetype at = firstWithin(m_plus, piece.prefix.isEmpty() ? piece.from + 1 : piece.from, piece.to);
+    if (at < 0)
+        return std::nullopt;
+    std::vector<qsizetype> signs;
+    for (; at >= 0; at = firstWithin(m_plus, at + 2, piece.to))
+        signs.push_back(at);
+    return foldFromTheRight(piece, signs, sum);
+}
+
+// Split at the last subtraction sign; the left side holds the earlier ones.
+std::optional<Result> Splitter::subtractions(const Piece& piece)
+{
+    const Signs inside = signsWithin(m_subtraction, piece.from + 1, piece.to);
+    // After a group's digits a "-" at the start of the stretch subtracts.
+    if (!piece.prefix.isEmpty() && piece.from < piece.to && m_text[piece.from] == u'-') {
+        std::vector<qsizetype> signs{piece.from};
+        signs.insert(signs.end(), inside.begin(), inside.end());
+        return foldFromTheLeft(piece, signs, difference);
+    }
+    if (inside.empty())
+        return std::nullopt;
+    return foldFromTheLeft(piece, inside, difference);
+}
+
+std::optional<Result> Splitter::multiplications(const Piece& piece)
+{
+    const Signs signs = signsWithin(m_times, piece.from, piece.to);
+    if (signs.empty())
+        return std::nullopt;
+    return foldFromTheRight(piece, signs, product);
+}
+
+std::optional<Result> Splitter::divisions(const Piece& piece)
+{
+    const Signs signs = signsWithin(m_divide, piece.from, piece.to);
+    if (signs.empty())
+        return std::nullopt;
+    return foldFromTheLeft(piece, signs, quotient);
+}
+
+// Split at the first "^"; the right side splits again at its first "^",
+// unless it begins with a bracket: that side is evaluated on its own.
+std::optional<Result> Splitter::powers(const Piece& piece)
+{
+    qsizetype at = firstWithin(m_power, piece.from, piece.to);
+    if (at < 0)
+        return std::nullopt;
+    std::vector<qsizetype> signs{at};
+    while (at + 1 < piece.to && m_text[at + 1] != u'(' && (at = firstWithin(m_power, at + 1, piece.to)) >= 0)
+        signs.push_back(at);
+    return foldFromTheRight(piece, signs, power);
+}
+
+// index√radicand, only for an index above 0; otherwise the later rules apply.
+std::optional<Result> Splitter::rootRule(const Piece& piece)
+{
+    const qsizetype at = firstWithin(m_root, piece.from, piece.to);
+    if (at < 0)
+        return std::nullopt;
+    const Result radicand = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    if (!radicand.ok())
+        return radicand;
+    const Result index = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    if (!index.ok())
+        return index;
+    if (index.value <= 0)
+        return std::nullopt;
+    return root(index.value, radicand.value);
+}
+
+// n!: what follows the "!" is evaluated and then ignored.
+std::optional<Result> Splitter::factorialRule(const Piece& piece)
+{
+    const qsizetype at = firstWithin(m_factorial, piece.from, piece.to);
+    if (at < 0)
+        return std::nullopt;
+    const Result ignored = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    if (!ignored.ok())
+        return ignored;
+    const Result argument = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    if (!argument.ok())
+        return argument;
+    return factorial(argument.value);
+}
+
+// ∑n: what stands before the sign is evaluated and then ignored; only for
+// n above 0, otherwise the later rules apply.
+std::optional<Result> Splitter::sumRule(const Piece& piece)
+{
+    const qsizetype at = firstWithin(m_sum, piece.from, piece.to);
+    if (at < 0)
+        return std::nullopt;
+    const Result argument = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    if (!argument.ok())
+        return argument;
+    const Result ignored = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    if (!ignored.ok())
+        return ignored;
+    if (argument.value <= 0)
+        return std::nullopt;
+    return sumUpTo(argument.value);
+}
+
+// No sign left: the number at the start, negated after a leading "-".
+Result Splitter::number(const Piece& piece)
+{
+    qsizetype end = piece.from;
+    while (end < piece.to && isNumberChar(m_text[end]))
+        ++end;
+    if (!m_budget.spend(end - piece.from))
+        return fail(Failure::TooComplex);
+    const QStringView stretch = QStringView(m_text).mid(piece.from, end - piece.from);
+    if (piece.prefix.isEmpty() && stretch.size() <= 15 &&
+        std::all_of(stretch.begin(), stretch.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double value = 0;  // up to 15 digits every step is exact, as the reader's result
+        for (QChar c : stretch)
+            value = value * 10 + (c.unicode() - u'0');
+        return {value};
+    }
+    const QString text = piece.prefix + stretch;
+    if (text.startsWith(u'-'))
+        return finite(-common::leadingNumber(text.mid(1)));
+    return finite(common::leadingNumber(text));
+}
+
+// ---- Groups and int( -------------------------------------------------------
+
+// One call of evaluate: the work budget it shares with everything it evaluates.
+class Evaluation {
+public:
+    // The text's groups and int( calls reduced, then split. `reduced`, when
+    // given, receives the text as the reductions left it.
+    Result evaluateText(const QString& text, QString* reduced);
+
+private:
+    Failure reduceIntCalls(QString& text);
+
+    Budget m_budget;
+};
+
+// Groups are replaced left to right, each one's own groups first: a stack of
+// the groups open at the position reached, each collecting its reduced text.
+Result Evaluation::evaluateText(const QString& text, QString* reduced)
+{
+    const std::vector<qsizetype> closing = closingBrackets(text);
+    struct Group {
+        QString text;   // reduced so far
+        qsizetype end;  // position of its ")" (the text's end for the whole)
+    };
+    std::vector<Group> open{{QString(), text.size()}};
+    qsizetype at = 0;
+    for (;;) {
+        Group& group = open.back();
+        if (at >= group.end) {
+            QString groupText = std::move(group.text);
+            open.pop_back();
+            if (const Failure failure = reduceIntCalls(groupText); failure != Failure::None)
+                return fail(failure);
+            const Result value = Splitter(groupText, m_budget).evaluate();
+            if (open.empty()) {
+                if (value.ok() && reduced)
+                    *reduced = std::move(groupText);
+                return value;
+            }
+            if (!value.ok())
+                return value;
+            open.back().text += common::plainNumberText(value.value);
+            at += 1;  // past its ")"
+            continue;
+        }
+        const QChar c = text[at];
+        if (c == u'(' && (group.text.isEmpty() || isGroupSign(group.text.back()))) {
+            if (closing[at] >= 0) {
+                open.push_back(Group{QString(), closing[at]});
+                at += 1;
+            } else {
+                group.text += u'0';  // an unclosed "(" and the character after it
+                at = std::min(at + 2, group.end);
+            }
+            continue;
+        }
+        group.text += c;
+        at += 1;
+    }
+}
+
+// int( calls are replaced from the last one back, so inner ones first. The
+// text is rebuilt from its end: `reversed` holds, back to front, what follows
+// the position reached, with the later calls already replaced.
+Failure Evaluation::reduceIntCalls(QString& text)
+{
+    static const QString kIntCall = QStringLiteral("int(");
+    if (!text.contains(kIntCall))
+        return Failure::None;
+    const std::vector<qsizetype> closing = closingBrackets(text);
+    std::vector<qsizetype> placeOfClosing(text.size(), -1);  // where a ")" went into `reversed`
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (QStringView(text).mid(at).startsWith(kIntCall)) {
+            reversed.chop(3);  // "nt("
+            QString argument;
+            if (const qsizetype close = closing[at + 3]; close >= 0) {
+                const qsizetype mark = placeOfClosing[close];
+                argument = reversedText(QStringView(reversed).mid(mark + 1));
+                reversed.truncate(mark);
+            } else if (!reversed.isEmpty()) {
+                reversed.chop(1);  // an unclosed int( takes the character after it along
+            }
+            const Result value = evaluateText(argument, nullptr);
+            if (!value.ok())
+                return value.failure;
+            reversed += reversedText(common::plainNumberText(std::floor(value.value)));
+            continue;
+        }
+        reversed += text[at];
+        if (text[at] == u')')
+            placeOfClosing[at] = reversed.size() - 1;
+    }
+    text = reversedText(reversed);
+    return Failure::None;
+}
+
+}  // namespace
+
+Result evaluate(QString& text)
+{
+    QString reduced;
+    const Result result = Evaluation().evaluateText(text, &reduced);
+    if (result.ok())
+        text = std::move(reduced);
+    return result;
+}
+
 Result evaluateCopy(QString text) { return evaluate(text); }
-QString matchGroup(const QString&, int) { return {}; }
-QString failureMessage(Failure) { return QStringLiteral("无法计算"); }
+
+QString matchGroup(const QString& text, int start)
+{
+    const qsizetype from = std::max(start, 1) - 1;
+    int depth = 0;
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text[at] == u'(')
+            ++depth;
+        else if (text[at] == u')' && --depth < 0)
+            return text.mid(from, at - from);
+    }
+    return {};
+}
+
+QString failureMessage(Failure failure)
+{
+    switch (failure) {
+    case Failure::None:
+        return {};
+    case Failure::DivisionByZero:
+        return QStringLiteral("算式中有除以零。");
+    case Failure::Overflow:
+        return QStringLiteral("计算结果超出了数值范围。");
+    case Failure::BadLogarithm:
+        return QStringLiteral("开方的被开方数必须大于零。");
+    case Failure::NoRealPower:
+        return QStringLiteral("负数的非整数次方没有实数结果。");
+    case Failure::IntegerRange:
+        return QStringLiteral("阶乘或求和的数超出了整数范围。");
+    case Failure::TooComplex:
+        return QStringLiteral("算式嵌套太深或太长，无法计算。");
+    }
+    return {};
+}
 
 }  // namespace Compute

@@ -7,7 +7,7 @@ namespace Compute {
 // Why an evaluation failed.
 enum class Failure {
     None,
-    DivisionByZero,    // also 0 / 0
+    DivisionByZero,    // also 0 / 0 and 0 raised to a negative power
     Overflow,          // a result beyond the double range (171!, 10^400)
     BadLogarithm,      // the radicand of a root is 0 or negative
     NoRealPower,       // a negative base with a fractional exponent
@@ -23,7 +23,9 @@ struct Result {
 
 // Evaluates an arithmetic expression (+ - * / ^ √ ! ∑, brackets, int( ).
 // The text is passed by reference: on return it holds the expression as it
-// stood after the outermost call reduced its groups and int( calls.
+// stood after the outermost call reduced its groups and int( calls (group
+// values written as plain decimal digits). After a failure it is unchanged.
+// A failure never throws; a value is always finite.
 Result evaluate(QString& text);
 
 // Convenience for callers that do not need the reduced text.

@@ -1,0 +1,65 @@
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EvalRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+EvalRun runAbacus(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(INSTALL_DIR_FOR_TESTS "/abacus"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(EvalCommandLine, PrintsTheValueAsNumberText)
+{
+    struct Case {
+        const char* expression;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"2^4+3√27*(8-5)", "25\n"},
+        {"int(3√27)", "3\n"},
+        {"(10^20)*2", "2E+20\n"},
+        {"7/4", "1.75\n"},
+        {"", "0\n"},
+    };
+    for (const Case& c : cases) {
+        const EvalRun run = runAbacus({QStringLiteral("--eval"), QString::fromUtf8(c.expression)});
+        EXPECT_EQ(run.status, 0) << c.expression;
+        EXPECT_EQ(run.out.toStdString(), c.out);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST(EvalCommandLine, AFailureIsOneChineseLineWithStatusThree)
+{
+    const char* failing[] = {"1/0", "200!", "3√-8", "(-8)^0.5", "∑3000000000"};
+    for (const char* expression : failing) {
+        const EvalRun run = runAbacus({QStringLiteral("--eval"), QString::fromUtf8(expression)});
+        EXPECT_EQ(run.status, 3) << expression;
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.endsWith(u'\n'));
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_EQ(runAbacus({QStringLiteral("--eval"), QStringLiteral("1/0")}).err, QStringLiteral("算式中有除以零。\n"));
+}
+
+TEST(EvalCommandLine, AMissingExpressionIsAUsageError)
+{
+    const EvalRun run = runAbacus({QStringLiteral("--eval")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("缺少算式")));
+}
