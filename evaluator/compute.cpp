@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,7 @@ private:
     using Operation = Result (*)(double, double);
 
     Result evaluatePiece(Piece piece);
+    Result evaluateSide(Piece piece);
     Result replaceLeadingGroup(Piece& piece);
     std::optional<Result> additions(const Piece& piece);
     std::optional<Result> subtractions(const Piece& piece);
@@ -226,6 +228,7 @@ private:
     int m_depth = 0;
     std::vector<qsizetype> m_plus, m_subtraction, m_times, m_divide, m_power, m_root, m_factorial, m_sum;
     std::vector<std::pair<qsizetype, qsizetype>> m_brackets;  // "(" and its ")" or -1, by position
+    std::unordered_map<quint64, double> m_sideValues;          // by stretch, see evaluateSide
 };
 
 Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget(budget)
@@ -311,6 +314,23 @@ Result Splitter::evaluatePiece(Piece piece)
             return *result;
     }
     return number(piece);
+}
+
+// The sides of √ ! ∑. When √ or ∑ does not apply, the later rules split the
+// same text again, so the same stretches come up again and again (in
+// 0√0√0√...! every one of them): each is evaluated once. A value depends on
+// nothing but the stretch; a failure ends the whole evaluation anyway.
+Result Splitter::evaluateSide(Piece piece)
+{
+    if (!piece.prefix.isEmpty())
+        return evaluatePiece(std::move(piece));
+    const quint64 key = (quint64(piece.from) << 32) | quint64(piece.to);
+    if (const auto known = m_sideValues.find(key); known != m_sideValues.end())
+        return {known->second};
+    const Result value = evaluatePiece(std::move(piece));
+    if (value.ok())
+        m_sideValues.emplace(key, value.value);
+    return value;
 }
 
 // A side that begins with "(": its group is evaluated and replaced by the
@@ -418,10 +438,10 @@ std::optional<Result> Splitter::rootRule(const Piece& piece)
     const qsizetype at = firstWithin(m_root, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result radicand = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    const Result radicand = evaluateSide(Piece{QString(), at + 1, piece.to});
     if (!radicand.ok())
         return radicand;
-    const Result index = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    const Result index = evaluateSide(Piece{piece.prefix, piece.from, at});
     if (!index.ok())
         return index;
     if (index.value <= 0)
@@ -435,10 +455,10 @@ std::optional<Result> Splitter::factorialRule(const Piece& piece)
     const qsizetype at = firstWithin(m_factorial, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result ignored = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    const Result ignored = evaluateSide(Piece{QString(), at + 1, piece.to});
     if (!ignored.ok())
         return ignored;
-    const Result argument = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    const Result argument = evaluateSide(Piece{piece.prefix, piece.from, at});
     if (!argument.ok())
         return argument;
     return factorial(argument.value);
@@ -451,10 +471,10 @@ std::optional<Result> Splitter::sumRule(const Piece& piece)
     const qsizetype at = firstWithin(m_sum, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result argument = evaluatePiece(Piece{QString(), at + 1, piece.to});
+    const Result argument = evaluateSide(Piece{QString(), at + 1, piece.to});
     if (!argument.ok())
         return argument;
-    const Result ignored = evaluatePiece(Piece{piece.prefix, piece.from, at});
+    const Result ignored = evaluateSide(Piece{piece.prefix, piece.from, at});
     if (!ignored.ok())
         return ignored;
     if (argument.value <= 0)
@@ -468,7 +488,7 @@ Result Splitter::number(const Piece& piece)
     qsizetype end = piece.from;
     while (end < piece.to && isNumberChar(m_text[end]))
         ++end;
-    if (!m_budget.spend(end - piece.from))
+    if (!m_budget.spend((end - piece.from) / 16))  // reading a digit costs far less than a split
         return fail(Failure::TooComplex);
     const QStringView stretch = QStringView(m_text).mid(piece.from, end - piece.from);
     if (piece.prefix.isEmpty() && stretch.size() <= 15 &&

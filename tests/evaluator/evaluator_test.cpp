@@ -260,7 +260,6 @@ TEST(Evaluate, TooDeepSideNestingFailsCleanly)
     const QString deep[] = {
         repeated(QStringLiteral("1^("), n) + u'1' + repeated(QStringLiteral(")"), n),
         repeated(QStringLiteral("2√"), n) + QStringLiteral("16"),
-        repeated(QStringLiteral("0√"), 600) + u'!',  // each root falls through to "!": quadratic
         QStringLiteral("1") + repeated(QStringLiteral("!"), n),
     };
     for (const QString& text : deep) {
@@ -270,6 +269,14 @@ TEST(Evaluate, TooDeepSideNestingFailsCleanly)
         EXPECT_TRUE(std::isfinite(result.value));
     }
     EXPECT_EQ(Compute::evaluateCopy(deep[0]).failure, Failure::TooComplex);
+}
+
+TEST(Evaluate, RootsThatFallThroughAreNotEvaluatedOverAndOver)
+{
+    // Every 0√ does not apply, so "!" splits the whole text again and again.
+    const QString text = repeated(QStringLiteral("0√"), 1500) + u'!';
+    EXPECT_EQ(Compute::evaluateCopy(text).value, 1);
+    EXPECT_TRUE(Compute::evaluateCopy(text).ok());
 }
 
 TEST(MatchGroup, FindsTheClosingBracket)
