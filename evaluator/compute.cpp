@@ -205,6 +205,7 @@ private:
 
     Result evaluatePiece(Piece piece);
     Result evaluateSide(Piece piece);
+    Result evaluateSides(const Piece& piece, qsizetype at, double& left, double& right);
     Result replaceLeadingGroup(Piece& piece);
     std::optional<Result> additions(const Piece& piece);
     std::optional<Result> subtractions(const Piece& piece);
@@ -432,21 +433,33 @@ std::optional<Result> Splitter::powers(const Piece& piece)
     return foldFromTheRight(piece, signs, power);
 }
 
+// Both sides of the sign at `at`, the right one first.
+Result Splitter::evaluateSides(const Piece& piece, qsizetype at, double& left, double& right)
+{
+    const Result rightSide = evaluateSide(Piece{QString(), at + 1, piece.to});
+    if (!rightSide.ok())
+        return rightSide;
+    const Result leftSide = evaluateSide(Piece{piece.prefix, piece.from, at});
+    if (!leftSide.ok())
+        return leftSide;
+    left = leftSide.value;
+    right = rightSide.value;
+    return {};
+}
+
 // index√radicand, only for an index above 0; otherwise the later rules apply.
 std::optional<Result> Splitter::rootRule(const Piece& piece)
 {
     const qsizetype at = firstWithin(m_root, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result radicand = evaluateSide(Piece{QString(), at + 1, piece.to});
-    if (!radicand.ok())
-        return radicand;
-    const Result index = evaluateSide(Piece{piece.prefix, piece.from, at});
-    if (!index.ok())
-        return index;
-    if (index.value <= 0)
+    double index = 0;
+    double radicand = 0;
+    if (const Result sides = evaluateSides(piece, at, index, radicand); !sides.ok())
+        return sides;
+    if (index <= 0)
         return std::nullopt;
-    return root(index.value, radicand.value);
+    return root(index, radicand);
 }
 
 // n!: what follows the "!" is evaluated and then ignored.
@@ -455,13 +468,11 @@ std::optional<Result> Splitter::factorialRule(const Piece& piece)
     const qsizetype at = firstWithin(m_factorial, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result ignored = evaluateSide(Piece{QString(), at + 1, piece.to});
-    if (!ignored.ok())
-        return ignored;
-    const Result argument = evaluateSide(Piece{piece.prefix, piece.from, at});
-    if (!argument.ok())
-        return argument;
-    return factorial(argument.value);
+    double argument = 0;
+    double ignored = 0;
+    if (const Result sides = evaluateSides(piece, at, argument, ignored); !sides.ok())
+        return sides;
+    return factorial(argument);
 }
 
 // ∑n: what stands before the sign is evaluated and then ignored; only for
@@ -471,15 +482,13 @@ std::optional<Result> Splitter::sumRule(const Piece& piece)
     const qsizetype at = firstWithin(m_sum, piece.from, piece.to);
     if (at < 0)
         return std::nullopt;
-    const Result argument = evaluateSide(Piece{QString(), at + 1, piece.to});
-    if (!argument.ok())
-        return argument;
-    const Result ignored = evaluateSide(Piece{piece.prefix, piece.from, at});
-    if (!ignored.ok())
-        return ignored;
-    if (argument.value <= 0)
+    double ignored = 0;
+    double argument = 0;
+    if (const Result sides = evaluateSides(piece, at, ignored, argument); !sides.ok())
+        return sides;
+    if (argument <= 0)
         return std::nullopt;
-    return sumUpTo(argument.value);
+    return sumUpTo(argument);
 }
 
 // No sign left: the number at the start, negated after a leading "-".

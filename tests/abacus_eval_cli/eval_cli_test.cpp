@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "support/programrun.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -6,19 +7,11 @@
 
 namespace {
 
-struct EvalRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using EvalRun = testsupport::ProgramRun;
 
 EvalRun runAbacus(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(INSTALL_DIR_FOR_TESTS "/abacus"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return testsupport::runInstalledProgram(QStringLiteral("abacus"), arguments);
 }
 
 }  // namespace

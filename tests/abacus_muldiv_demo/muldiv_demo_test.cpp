@@ -1,24 +1,17 @@
+#include "support/programrun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DemoRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using DemoRun = testsupport::ProgramRun;
 
 DemoRun runAbacus(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(INSTALL_DIR_FOR_TESTS "/abacus"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return testsupport::runInstalledProgram(QStringLiteral("abacus"), arguments);
 }
 
 QString golden(const QString& name)

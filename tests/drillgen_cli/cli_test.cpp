@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 #include "drillgen/generator/levelfile.h"
 #include "drillgen/output/textbank.h"
+#include "support/programrun.h"
 #include "testlevels.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,19 +18,11 @@ using testlevels::TestLevel;
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using testsupport::ProgramRun;
 
 ProgramRun runDrillgen(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(INSTALL_DIR_FOR_TESTS "/drillgen"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return testsupport::runInstalledProgram(QStringLiteral("drillgen"), arguments);
 }
 
 QByteArray readBytes(const QString& path)
