@@ -465,14 +465,16 @@ void MulDivMethods::dialInByShiftingFirst()
         return;
     }
     m_board.moveUnitRodTo(target);
+    // The rods the unit rod moved: P0 + 1, and one more for each decimal of the dividend.
+    const int shift = target - Board::kDefaultUnitRod;
     const QString rodColumn = fit(QStringLiteral("商的个位在:") + num(target + 1) + QStringLiteral("档     "), 10);
     if (p0 >= 1)
         m_record.append(rodColumn +
                         fit(QStringLiteral("│移档定位法P=") + num(p0) + QStringLiteral("+1") + QStringLiteral("            "), 16) +
-                        QStringLiteral("│个位档向左移：") + num(p0 + 1) + QStringLiteral(" 档"));
+                        QStringLiteral("│个位档向左移：") + num(shift) + QStringLiteral(" 档"));
     else if (p0 == 0)
         m_record.append(rodColumn + fit(QStringLiteral("│移档定位法P=2+1") + QStringLiteral("            "), 16) +
-                        QStringLiteral("│个位档向左移：1 档"));
+                        QStringLiteral("│个位档向左移：") + num(shift) + QStringLiteral(" 档"));
     else
         m_record.append(fit(QStringLiteral("商的个位在:2档     "), 10) +
                         fit(QStringLiteral("│移档定位法P=") + num(p0) + QStringLiteral("+2+1") + QStringLiteral("            "), 16) +

@@ -208,8 +208,17 @@ TEST_F(Division, ShiftingMethodCountsTheDividendsDecimals)
 {
     divide(QStringLiteral("1.56"), QStringLiteral("12"), kShift);
     EXPECT_EQ(board.unitRod(), 7);
-    EXPECT_EQ(lines().value(0), QStringLiteral("商的个位在:8档  │移档定位法P=2+1     │个位档向左移：3 档"));
+    // The line names the rods the unit rod really moved: 2 + 1 for the place
+    // count and 2 for the decimals.
+    EXPECT_EQ(lines().value(0), QStringLiteral("商的个位在:8档  │移档定位法P=2+1     │个位档向左移：5 档"));
     EXPECT_EQ(host.result, QStringLiteral("0.13"));
+
+    host.onClearBoard();
+    host.stepEnabled = true;
+    divide(QStringLiteral("0.6"), QStringLiteral("0.3"), kShift);  // divisor place count 0
+    EXPECT_EQ(board.unitRod(), 4);
+    EXPECT_EQ(lines().value(0), QStringLiteral("商的个位在:5档  │移档定位法P=2+1     │个位档向左移：2 档"));
+    EXPECT_EQ(host.result, QStringLiteral("2"));
 }
 
 // A divisor of place count -2 or less: both numbers are scaled so the
