@@ -103,6 +103,9 @@ public:
     void clearOperands();
 
     void setMulDiv(MulDivDemonstrator* mulDiv);
+    // A message box (title "提示"); the auto demo stops first, so that no
+    // tick runs another step behind it.
+    void refuse(const QString& message);
     // The multiplication method changed between one with a dial-in and the
     // empty-board one: with "×" the dial-in button follows at once.
     void multiplicationMethodChanged();
@@ -120,7 +123,6 @@ private:
     bool dialInDigit(int rod, int digit);
     void stepAddOrSubtract(bool subtract);
     bool refuseStepDigit(int rod, int digit, bool subtract);
-    void refuse(const QString& message);
     bool refuseContinuedOperand(QChar op, const QString& second);
     bool continueWithChain();
     bool continueRefusedByQuestion();

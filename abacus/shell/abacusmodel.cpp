@@ -71,7 +71,7 @@ void AbacusModel::MulDivWindow::setOperandText(int field, const QString& text)
     m_model.m_demo.setOperand(field, text);
 }
 
-void AbacusModel::MulDivWindow::inform(const QString& text) { m_model.m_dialogs.inform(text); }
+void AbacusModel::MulDivWindow::inform(const QString& text) { m_model.m_demo.refuse(text); }
 
 void AbacusModel::MulDivWindow::focusDialIn() { Q_EMIT m_model.focusRequested(QStringLiteral("Cmdjishu")); }
 

@@ -129,3 +129,20 @@ TEST_F(MulDivModel, AdditionOrSubtractionAfterADivisionStartsFromTheQuotient)
     EXPECT_EQ(model.resultText(), QStringLiteral("6"));
     EXPECT_EQ(model.board().unitRod(), 13);  // the product stayed where the formula placed it
 }
+
+// A message of the multiplication or division steps stops the auto demo, so
+// that no tick runs another step (and another message) behind the box.
+TEST_F(MulDivModel, MessagesStopTheAutoDemo)
+{
+    for (const char* question : {"156÷12=", "12×34="}) {
+        SCOPED_TRACE(question);
+        model.clearBoard();
+        dialogs.messages.clear();
+        model.selectMultiplicationMethod(MulDivMethods::kHeadFormula);
+        demo.loadQuestion(QString::fromUtf8(question));  // no dial-in
+        demo.toggleAutoDemo();
+        demo.autoDemoTick();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_FALSE(demo.autoDemoRunning());
+    }
+}
