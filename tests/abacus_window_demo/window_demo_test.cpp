@@ -173,6 +173,7 @@ TEST_F(DemoWindow, ClickingAQuestionLoadsItAndShowsTheRecord)
 {
     window->model().questions().setLines({QStringLiteral("7＋8="), QStringLiteral("9－4=")});
     auto* frame = find<QGroupBox>(QStringLiteral("Frame_1"));
+    EXPECT_EQ(frame->toolTip(), QStringLiteral("点击查看题目还是计算记录"));
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 5));
     auto* questions = find<QListWidget>(QStringLiteral("ListAQ"));
     ASSERT_TRUE(questions->isVisible());

@@ -109,6 +109,7 @@ void Frmmain::buildRecordArea(QWidget* canvas)
 {
     m_frame1 = new QGroupBox(QStringLiteral("使用口决和使用算法"), canvas);
     m_frame1->setObjectName(QStringLiteral("Frame_1"));
+    m_frame1->setToolTip(QStringLiteral("点击查看题目还是计算记录"));
     m_layout.place(m_frame1, {345, 2970, 4260, 2250}, 9);
     m_listls = new QListWidget(m_frame1);
     m_listls->setObjectName(QStringLiteral("Listls"));
