@@ -234,6 +234,18 @@ TEST_F(DemoWindow, MethodMenusTickOneItemEachAndMoveTheRuler)
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
     action(QStringLiteral("mecheng_0"))->trigger();
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
+
+    // The menus' keys work inside an operand field too (Ctrl+A would select
+    // the field's text, Ctrl+K delete the rest of its line).
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    field("Txtss_0")->setFocus();
+    QTest::keyClick(field("Txtss_0"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(action(QStringLiteral("mecheng_1"))->isChecked());
+    EXPECT_EQ(field("Txtss_0")->text(), QStringLiteral("7"));
+    QTest::keyClick(field("Txtss_0"), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(action(QStringLiteral("mecheng_2"))->isChecked());
+    EXPECT_EQ(field("Txtss_0")->text(), QStringLiteral("7"));
 }
 
 TEST_F(DemoWindow, AdditionAndSubtractionCasesThroughTheButtons)

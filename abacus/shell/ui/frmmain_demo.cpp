@@ -4,6 +4,7 @@
 
 #include "frmmain.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 
 namespace abacus {
@@ -41,14 +43,20 @@ bool isRightPress(QEvent* event)
            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
 }
 
-// The Edit menu's keys belong to the menu, also inside an operand field.
-bool isEditMenuKey(QEvent* event)
+// The menus' keys (Ctrl+C, Ctrl+V, Ctrl+D of the Edit menu, Ctrl+A and Ctrl+K
+// of the method menus...) belong to the menus, also inside an operand field,
+// whose own bindings would otherwise take them.
+bool isMenuKey(const QWidget* window, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    return key->modifiers() == Qt::ControlModifier &&
-           (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_D);
+    if (key->modifiers() != Qt::ControlModifier)
+        return false;
+    const QKeySequence pressed(key->modifiers() | key->key());
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const QAction* action) { return action->isEnabled() && action->shortcut() == pressed; });
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ bool Frmmain::demonstratorEvent(QObject* watched, QEvent* event)
     for (int i = 0; i < 2; ++i) {
         if (watched != m_txtss[i])
             continue;
-        if (isEditMenuKey(event))
+        if (isMenuKey(this, event))
             return true;  // left unaccepted: the menu's shortcut runs
         if (event->type() == QEvent::KeyPress)
             return !operandKeyEnters(i, static_cast<QKeyEvent*>(event));
