@@ -324,7 +324,7 @@ void Demonstrator::continueCalculation()
     if (m_operator == kTimes || m_operator == kDivide) {
         resetBoard();
     } else {
-        if (!boardShowsFirstOperand() && !redialFirstOperand())
+        if (!boardShows(operand(0)) && !redialFirstOperand())
             return;  // refused: the board was cleared
         m_buttons.dialIn = false;  // the first operand stands on the board: a dial-in would add it twice
     }
@@ -339,9 +339,9 @@ void Demonstrator::continueCalculation()
 // board does not show it as a number: under 算后公式定位法 the quotient stands
 // at the left end, apart from the unit rod, and an uneven division leaves its
 // remainder beside the quotient.
-bool Demonstrator::boardShowsFirstOperand() const
+bool Demonstrator::boardShows(const QString& number) const
 {
-    return !isOperandNumber(operand(0)) || normalizeOperand(operand(0)) == m_board.showBoardValue();
+    return !isOperandNumber(number) || normalizeOperand(number) == m_board.showBoardValue();
 }
 
 // The board is cleared and the result dialled in as a dial-in would, with
@@ -359,7 +359,8 @@ bool Demonstrator::redialFirstOperand()
 // digits off the board is refused before anything changes.
 bool Demonstrator::refuseContinuedOperand(QChar op, const QString& second)
 {
-    if (op != kPlus && op != kMinus)
+    // A result the board does not show is dialled in anew, the ruler placed for both operands.
+    if ((op != kPlus && op != kMinus) || !boardShows(m_hooks.resultText()))
         return false;
     if (!isOperandNumber(second) || operandFitsBoard(normalizeOperand(second), m_board.unitRod()))
         return false;

@@ -127,7 +127,7 @@ private:
     bool continueWithChain();
     bool continueRefusedByQuestion();
     bool continueWithSameOperand();
-    bool boardShowsFirstOperand() const;
+    bool boardShows(const QString& number) const;
     bool redialFirstOperand();
     void showBoardValue();
 

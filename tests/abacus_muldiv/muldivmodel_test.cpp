@@ -113,6 +113,7 @@ TEST_F(MulDivModel, AdditionOrSubtractionAfterADivisionStartsFromTheQuotient)
         {"7÷2+1=", 0, "4.5"},       {"7÷2-1=", 0, "2.5"},  {"7÷2+1=", 1, "4.5"},  {"7÷2+1=", 2, "4.5"},
         {"100÷37+1=", 0, "3.7027027027"}, {"100÷37+1=", 1, "3.7"}, {"100÷37+1=", 2, "3.7027"},
         {"1÷3+0.001=", 2, "0.33433"},
+        {"7÷2+0.125=", 0, "3.625"},  // the dial-in places the ruler for the new decimals
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.question) + " method " + std::to_string(c.divMethod));
