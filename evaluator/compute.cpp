@@ -24,17 +24,17 @@
 //    int( calls in one right-to-left scan, never rebuilding the whole text;
 //  - splits a chain of equal signs (1+2+3+..., 8/4/2/...) once and folds the
 //    terms in the order the recursion would;
-//  - finds signs through sorted position lists instead of rescanning text.
-// What still recurses (a bracket right after ^ √ ! ∑, the sides of √ ! ∑) is
-// limited in depth, and the whole evaluation in work; beyond either the result
-// is Failure::TooComplex.
+//  - finds signs through sorted position lists instead of rescanning text;
+//  - keeps what is left to do on a to-do stack on the heap, not the call stack;
+//  - evaluates each side of √ ! ∑ once, however often the rules split it off.
+// The work of one evaluation is limited; beyond it the result is
+// Failure::TooComplex.
 namespace Compute {
 namespace {
 
 constexpr QChar kRootSign = QChar(0x221A);   // √
 constexpr QChar kSumSign = QChar(0x2211);    // ∑
-constexpr int kMaxDepth = 2000;              // nested evaluations of sides
-constexpr qint64 kMaxWork = 4'000'000;       // sides evaluated plus characters read
+constexpr qint64 kMaxWork = 3'000'000;       // pieces evaluated plus characters read / 16
 
 Result fail(Failure failure) { return {0.0, failure}; }
 
@@ -186,13 +186,26 @@ private:
 
 // ---- Splitting -------------------------------------------------------------
 
+// The digits a group's value is written back as. Whole numbers of up to 15
+// digits, most group values, are written directly: the same digits.
+QString groupValueText(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return common::plainNumberText(value);
+}
+
 // The split rules on a text whose groups and int( calls are reduced. A side
 // of a split is a stretch of that text, except that a side beginning with a
 // bracket (after ^ √ ! ∑) has its group replaced by a number: `prefix`.
+//
+// No recursion: evaluating a piece puts the steps its rule needs on a to-do
+// stack (the sides to evaluate, right side first, and the operations that
+// combine their values on a value stack), so nesting costs heap, not stack.
 class Splitter {
 public:
     Splitter(const QString& text, Budget& budget);
-    Result evaluate() { return evaluatePiece(Piece{QString(), 0, m_text.size()}); }
+    Result evaluate();
 
 private:
     struct Piece {
@@ -200,36 +213,47 @@ private:
         qsizetype from = 0;
         qsizetype to = 0;
     };
+    enum class Rule { Additions, Subtractions, Multiplications, Divisions, Powers, Root, Factorial, Sum, Number };
+    enum class Step {
+        Evaluate,       // the piece, from its leading group on
+        AfterGroup,     // the group's value becomes the prefix of the piece
+        Combine,        // the two values on top by `rule`, left one on top
+        Remember,       // the value on top is that of the stretch `key`
+        PushValue,      // `value`, known already
+    };
+    struct Todo {
+        Step step;
+        Piece piece;
+        Rule rule = Rule::Additions;
+        quint64 key = 0;
+        double value = 0;
+    };
     using Signs = std::span<const qsizetype>;
-    using Operation = Result (*)(double, double);
 
-    Result evaluatePiece(Piece piece);
-    Result evaluateSide(Piece piece);
-    Result evaluateSides(const Piece& piece, qsizetype at, double& left, double& right);
-    Result replaceLeadingGroup(Piece& piece);
-    std::optional<Result> additions(const Piece& piece);
-    std::optional<Result> subtractions(const Piece& piece);
-    std::optional<Result> multiplications(const Piece& piece);
-    std::optional<Result> divisions(const Piece& piece);
-    std::optional<Result> powers(const Piece& piece);
-    std::optional<Result> rootRule(const Piece& piece);
-    std::optional<Result> factorialRule(const Piece& piece);
-    std::optional<Result> sumRule(const Piece& piece);
+    Failure perform(Todo todo);
+    Failure evaluatePiece(Piece piece);
+    Failure applyRules(Piece piece, Rule first);
+    Failure combine(const Todo& todo);
+    bool planRule(const Piece& piece, Rule rule);
+    void planFoldFromTheRight(const Piece& piece, Signs signs, Rule rule);
+    void planFoldFromTheLeft(const Piece& piece, Signs signs, Rule rule);
+    void planSides(const Piece& piece, qsizetype at, Rule rule);
+    void planSide(Piece side);
     Result number(const Piece& piece);
 
-    Result foldFromTheRight(const Piece& piece, const Signs& signs, Operation operation);
-    Result foldFromTheLeft(const Piece& piece, const Signs& signs, Operation operation);
-    static Piece term(const Piece& piece, const Signs& signs, std::size_t index);
+    double takeValue();
+    static Piece term(const Piece& piece, Signs signs, std::size_t index);
     static Signs signsWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
     static qsizetype firstWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
     qsizetype closingBracket(qsizetype open) const;
 
     const QString& m_text;
     Budget& m_budget;
-    int m_depth = 0;
+    std::vector<Todo> m_todo;
+    std::vector<double> m_values;
     std::vector<qsizetype> m_plus, m_subtraction, m_times, m_divide, m_power, m_root, m_factorial, m_sum;
     std::vector<std::pair<qsizetype, qsizetype>> m_brackets;  // "(" and its ")" or -1, by position
-    std::unordered_map<quint64, double> m_sideValues;          // by stretch, see evaluateSide
+    std::unordered_map<quint64, double> m_sideValues;          // by stretch, see planSide
 };
 
 Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget(budget)
@@ -263,6 +287,45 @@ Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget
     }
 }
 
+Result Splitter::evaluate()
+{
+    m_todo.push_back(Todo{Step::Evaluate, Piece{QString(), 0, m_text.size()}});
+    while (!m_todo.empty()) {
+        Todo todo = std::move(m_todo.back());
+        m_todo.pop_back();
+        if (const Failure failure = perform(std::move(todo)); failure != Failure::None)
+            return fail(failure);
+    }
+    return {m_values.back()};
+}
+
+Failure Splitter::perform(Todo todo)
+{
+    switch (todo.step) {
+    case Step::Evaluate:
+        return evaluatePiece(std::move(todo.piece));
+    case Step::AfterGroup:
+        todo.piece.prefix = groupValueText(takeValue());
+        return applyRules(std::move(todo.piece), Rule::Additions);
+    case Step::Combine:
+        return combine(todo);
+    case Step::Remember:
+        m_sideValues.emplace(todo.key, m_values.back());
+        return Failure::None;
+    case Step::PushValue:
+        m_values.push_back(todo.value);
+        return Failure::None;
+    }
+    return Failure::None;
+}
+
+double Splitter::takeValue()
+{
+    const double value = m_values.back();
+    m_values.pop_back();
+    return value;
+}
+
 qsizetype Splitter::firstWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to)
 {
     const auto it = std::lower_bound(positions.begin(), positions.end(), from);
@@ -284,211 +347,211 @@ qsizetype Splitter::closingBracket(qsizetype open) const
 }
 
 // The index-th of the terms that the signs cut the piece into.
-Splitter::Piece Splitter::term(const Piece& piece, const Signs& signs, std::size_t index)
+Splitter::Piece Splitter::term(const Piece& piece, Signs signs, std::size_t index)
 {
     const qsizetype from = index == 0 ? piece.from : signs[index - 1] + 1;
     const qsizetype to = index == signs.size() ? piece.to : signs[index];
     return Piece{index == 0 ? piece.prefix : QString(), from, to};
 }
 
-Result Splitter::evaluatePiece(Piece piece)
+// A side that begins with "(" has its group evaluated first and replaced by
+// the value's digits; an unclosed "(" and the character after it become "0".
+Failure Splitter::evaluatePiece(Piece piece)
 {
-    struct DepthGuard {
-        int& depth;
-        explicit DepthGuard(int& d) : depth(++d) {}
-        ~DepthGuard() { --depth; }
-    } guard(m_depth);
-    if (m_depth > kMaxDepth || !m_budget.spend(1))
-        return fail(Failure::TooComplex);
-
+    if (!m_budget.spend(1))
+        return Failure::TooComplex;
     if (piece.prefix.isEmpty() && piece.from < piece.to && m_text[piece.from] == u'(') {
-        const Result group = replaceLeadingGroup(piece);
-        if (!group.ok())
-            return group;
+        const qsizetype close = closingBracket(piece.from);
+        if (close < 0 || close >= piece.to)
+            return applyRules(Piece{QStringLiteral("0"), std::min(piece.from + 2, piece.to), piece.to}, Rule::Additions);
+        m_todo.push_back(Todo{Step::AfterGroup, Piece{QString(), close + 1, piece.to}});
+        m_todo.push_back(Todo{Step::Evaluate, Piece{QString(), piece.from + 1, close}});
+        return Failure::None;
     }
-    if (piece.prefix.isEmpty() && piece.from == piece.to)
-        return {0};
-    for (auto rule : {&Splitter::additions, &Splitter::subtractions, &Splitter::multiplications,
-                      &Splitter::divisions, &Splitter::powers, &Splitter::rootRule, &Splitter::factorialRule,
-                      &Splitter::sumRule}) {
-        if (std::optional<Result> result = (this->*rule)(piece))
-            return *result;
-    }
-    return number(piece);
+    return applyRules(std::move(piece), Rule::Additions);
 }
 
-// The sides of √ ! ∑. When √ or ∑ does not apply, the later rules split the
-// same text again, so the same stretches come up again and again (in
-// 0√0√0√...! every one of them): each is evaluated once. A value depends on
-// nothing but the stretch; a failure ends the whole evaluation anyway.
-Result Splitter::evaluateSide(Piece piece)
+// The first rule from `first` on whose sign occurs plans the evaluation;
+// none left: the piece is a number.
+Failure Splitter::applyRules(Piece piece, Rule first)
 {
-    if (!piece.prefix.isEmpty())
-        return evaluatePiece(std::move(piece));
-    const quint64 key = (quint64(piece.from) << 32) | quint64(piece.to);
-    if (const auto known = m_sideValues.find(key); known != m_sideValues.end())
-        return {known->second};
-    const Result value = evaluatePiece(std::move(piece));
+    if (piece.prefix.isEmpty() && piece.from == piece.to) {
+        m_values.push_back(0);
+        return Failure::None;
+    }
+    for (int rule = int(first); rule < int(Rule::Number); ++rule) {
+        if (planRule(piece, Rule(rule)))
+            return Failure::None;
+    }
+    const Result value = number(piece);
     if (value.ok())
-        m_sideValues.emplace(key, value.value);
-    return value;
+        m_values.push_back(value.value);
+    return value.failure;
 }
 
-// A side that begins with "(": its group is evaluated and replaced by the
-// value's digits; an unclosed "(" and the character after it become "0".
-Result Splitter::replaceLeadingGroup(Piece& piece)
+// Puts the steps of the rule on the to-do stack, if its sign occurs.
+bool Splitter::planRule(const Piece& piece, Rule rule)
 {
-    const qsizetype close = closingBracket(piece.from);
-    if (close < 0 || close >= piece.to) {
-        piece = Piece{QStringLiteral("0"), std::min(piece.from + 2, piece.to), piece.to};
-        return {0};
+    switch (rule) {
+    case Rule::Additions: {
+        // At the first "+" from the second character on; the right side splits
+        // again at its first "+" from its second character on.
+        qsizetype at = firstWithin(m_plus, piece.prefix.isEmpty() ? piece.from + 1 : piece.from, piece.to);
+        if (at < 0)
+            return false;
+        std::vector<qsizetype> signs;
+        for (; at >= 0; at = firstWithin(m_plus, at + 2, piece.to))
+            signs.push_back(at);
+        planFoldFromTheRight(piece, signs, rule);
+        return true;
     }
-    const Result group = evaluatePiece(Piece{QString(), piece.from + 1, close});
-    if (group.ok())
-        piece = Piece{common::plainNumberText(group.value), close + 1, piece.to};
-    return group;
+    case Rule::Subtractions: {
+        // At the last subtraction sign; the left side holds the earlier ones.
+        const Signs inside = signsWithin(m_subtraction, piece.from + 1, piece.to);
+        // After a group's digits a "-" at the start of the stretch subtracts.
+        if (!piece.prefix.isEmpty() && piece.from < piece.to && m_text[piece.from] == u'-') {
+            std::vector<qsizetype> signs{piece.from};
+            signs.insert(signs.end(), inside.begin(), inside.end());
+            planFoldFromTheLeft(piece, signs, rule);
+            return true;
+        }
+        if (inside.empty())
+            return false;
+        planFoldFromTheLeft(piece, inside, rule);
+        return true;
+    }
+    case Rule::Multiplications: {
+        const Signs signs = signsWithin(m_times, piece.from, piece.to);
+        if (signs.empty())
+            return false;
+        planFoldFromTheRight(piece, signs, rule);
+        return true;
+    }
+    case Rule::Divisions: {
+        const Signs signs = signsWithin(m_divide, piece.from, piece.to);
+        if (signs.empty())
+            return false;
+        planFoldFromTheLeft(piece, signs, rule);
+        return true;
+    }
+    case Rule::Powers: {
+        // At the first "^"; the right side splits again at its first "^",
+        // unless it begins with a bracket: that side is evaluated on its own.
+        qsizetype at = firstWithin(m_power, piece.from, piece.to);
+        if (at < 0)
+            return false;
+        std::vector<qsizetype> signs{at};
+        while (at + 1 < piece.to && m_text[at + 1] != u'(' && (at = firstWithin(m_power, at + 1, piece.to)) >= 0)
+            signs.push_back(at);
+        planFoldFromTheRight(piece, signs, rule);
+        return true;
+    }
+    case Rule::Root:
+    case Rule::Factorial:
+    case Rule::Sum: {
+        const std::vector<qsizetype>& positions =
+            rule == Rule::Root ? m_root : rule == Rule::Factorial ? m_factorial : m_sum;
+        const qsizetype at = firstWithin(positions, piece.from, piece.to);
+        if (at < 0)
+            return false;
+        planSides(piece, at, rule);
+        return true;
+    }
+    case Rule::Number:
+        break;
+    }
+    return false;
 }
 
-// a+(b+(c+...)): the right side is evaluated first, so the last term first.
-Result Splitter::foldFromTheRight(const Piece& piece, const Signs& signs, Operation operation)
+// a+(b+(c+...)): the right side is evaluated first, so the last term first,
+// and each term is combined with what stands right of it at once.
+void Splitter::planFoldFromTheRight(const Piece& piece, Signs signs, Rule rule)
 {
-    Result total = evaluatePiece(term(piece, signs, signs.size()));
-    for (std::size_t index = signs.size(); index-- > 0 && total.ok();) {
-        const Result left = evaluatePiece(term(piece, signs, index));
-        total = left.ok() ? operation(left.value, total.value) : left;
+    for (std::size_t index = 0; index < signs.size(); ++index) {
+        m_todo.push_back(Todo{Step::Combine, Piece(), rule});
+        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index)});
     }
-    return total;
+    m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, signs.size())});
 }
 
 // ((a-b)-c)-...: every term is evaluated, last first, then combined from the left.
-Result Splitter::foldFromTheLeft(const Piece& piece, const Signs& signs, Operation operation)
+void Splitter::planFoldFromTheLeft(const Piece& piece, Signs signs, Rule rule)
 {
-    std::vector<double> values(signs.size() + 1);
-    for (std::size_t index = values.size(); index-- > 0;) {
-        const Result value = evaluatePiece(term(piece, signs, index));
-        if (!value.ok())
-            return value;
-        values[index] = value.value;
+    for (std::size_t index = 0; index < signs.size(); ++index)
+        m_todo.push_back(Todo{Step::Combine, Piece(), rule});
+    for (std::size_t index = 0; index <= signs.size(); ++index)
+        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index)});
+}
+
+// √ ! ∑: the right side, then the left side, then the rule, which may find
+// that it does not apply and hand the piece to the later rules.
+void Splitter::planSides(const Piece& piece, qsizetype at, Rule rule)
+{
+    m_todo.push_back(Todo{Step::Combine, piece, rule});
+    planSide(Piece{piece.prefix, piece.from, at});
+    planSide(Piece{QString(), at + 1, piece.to});
+}
+
+// When √ or ∑ does not apply, the later rules split the same text again, so
+// the same stretches come up again and again (in 0√0√0√...! every one of
+// them): each is evaluated once. A value depends on nothing but the stretch.
+void Splitter::planSide(Piece side)
+{
+    if (!side.prefix.isEmpty()) {
+        m_todo.push_back(Todo{Step::Evaluate, std::move(side)});
+        return;
     }
-    Result total{values.front()};
-    for (std::size_t index = 1; index < values.size() && total.ok(); ++index)
-        total = operation(total.value, values[index]);
-    return total;
-}
-
-// Split at the first "+" from the second character on; the right side splits
-// again at its first "+" from its second character on.
-std::optional<Result> Splitter::additions(const Piece& piece)
-{
-    qsizetype at = firstWithin(m_plus, piece.prefix.isEmpty() ? piece.from + 1 : piece.from, piece.to);
-    if (at < 0)
-        return std::nullopt;
-    std::vector<qsizetype> signs;
-    for (; at >= 0; at = firstWithin(m_plus, at + 2, piece.to))
-        signs.push_back(at);
-    return foldFromTheRight(piece, signs, sum);
-}
-
-// Split at the last subtraction sign; the left side holds the earlier ones.
-std::optional<Result> Splitter::subtractions(const Piece& piece)
-{
-    const Signs inside = signsWithin(m_subtraction, piece.from + 1, piece.to);
-    // After a group's digits a "-" at the start of the stretch subtracts.
-    if (!piece.prefix.isEmpty() && piece.from < piece.to && m_text[piece.from] == u'-') {
-        std::vector<qsizetype> signs{piece.from};
-        signs.insert(signs.end(), inside.begin(), inside.end());
-        return foldFromTheLeft(piece, signs, difference);
+    const quint64 key = (quint64(side.from) << 32) | quint64(side.to);
+    if (const auto known = m_sideValues.find(key); known != m_sideValues.end()) {
+        // As a step, so that it reaches the value stack in its turn.
+        m_todo.push_back(Todo{Step::PushValue, Piece(), Rule::Number, 0, known->second});
+        return;
     }
-    if (inside.empty())
-        return std::nullopt;
-    return foldFromTheLeft(piece, inside, difference);
+    m_todo.push_back(Todo{Step::Remember, Piece(), Rule::Number, key});
+    m_todo.push_back(Todo{Step::Evaluate, std::move(side)});
 }
 
-std::optional<Result> Splitter::multiplications(const Piece& piece)
+// The two values on top of the value stack, the left side's on top.
+Failure Splitter::combine(const Todo& todo)
 {
-    const Signs signs = signsWithin(m_times, piece.from, piece.to);
-    if (signs.empty())
-        return std::nullopt;
-    return foldFromTheRight(piece, signs, product);
-}
-
-std::optional<Result> Splitter::divisions(const Piece& piece)
-{
-    const Signs signs = signsWithin(m_divide, piece.from, piece.to);
-    if (signs.empty())
-        return std::nullopt;
-    return foldFromTheLeft(piece, signs, quotient);
-}
-
-// Split at the first "^"; the right side splits again at its first "^",
-// unless it begins with a bracket: that side is evaluated on its own.
-std::optional<Result> Splitter::powers(const Piece& piece)
-{
-    qsizetype at = firstWithin(m_power, piece.from, piece.to);
-    if (at < 0)
-        return std::nullopt;
-    std::vector<qsizetype> signs{at};
-    while (at + 1 < piece.to && m_text[at + 1] != u'(' && (at = firstWithin(m_power, at + 1, piece.to)) >= 0)
-        signs.push_back(at);
-    return foldFromTheRight(piece, signs, power);
-}
-
-// Both sides of the sign at `at`, the right one first.
-Result Splitter::evaluateSides(const Piece& piece, qsizetype at, double& left, double& right)
-{
-    const Result rightSide = evaluateSide(Piece{QString(), at + 1, piece.to});
-    if (!rightSide.ok())
-        return rightSide;
-    const Result leftSide = evaluateSide(Piece{piece.prefix, piece.from, at});
-    if (!leftSide.ok())
-        return leftSide;
-    left = leftSide.value;
-    right = rightSide.value;
-    return {};
-}
-
-// index√radicand, only for an index above 0; otherwise the later rules apply.
-std::optional<Result> Splitter::rootRule(const Piece& piece)
-{
-    const qsizetype at = firstWithin(m_root, piece.from, piece.to);
-    if (at < 0)
-        return std::nullopt;
-    double index = 0;
-    double radicand = 0;
-    if (const Result sides = evaluateSides(piece, at, index, radicand); !sides.ok())
-        return sides;
-    if (index <= 0)
-        return std::nullopt;
-    return root(index, radicand);
-}
-
-// n!: what follows the "!" is evaluated and then ignored.
-std::optional<Result> Splitter::factorialRule(const Piece& piece)
-{
-    const qsizetype at = firstWithin(m_factorial, piece.from, piece.to);
-    if (at < 0)
-        return std::nullopt;
-    double argument = 0;
-    double ignored = 0;
-    if (const Result sides = evaluateSides(piece, at, argument, ignored); !sides.ok())
-        return sides;
-    return factorial(argument);
-}
-
-// ∑n: what stands before the sign is evaluated and then ignored; only for
-// n above 0, otherwise the later rules apply.
-std::optional<Result> Splitter::sumRule(const Piece& piece)
-{
-    const qsizetype at = firstWithin(m_sum, piece.from, piece.to);
-    if (at < 0)
-        return std::nullopt;
-    double ignored = 0;
-    double argument = 0;
-    if (const Result sides = evaluateSides(piece, at, ignored, argument); !sides.ok())
-        return sides;
-    if (argument <= 0)
-        return std::nullopt;
-    return sumUpTo(argument);
+    const double left = takeValue();
+    const double right = takeValue();
+    Result result;
+    switch (todo.rule) {
+    case Rule::Additions:
+        result = sum(left, right);
+        break;
+    case Rule::Subtractions:
+        result = difference(left, right);
+        break;
+    case Rule::Multiplications:
+        result = product(left, right);
+        break;
+    case Rule::Divisions:
+        result = quotient(left, right);
+        break;
+    case Rule::Powers:
+        result = power(left, right);
+        break;
+    case Rule::Root:  // index√radicand, only for an index above 0
+        if (left <= 0)
+            return applyRules(todo.piece, Rule::Factorial);
+        result = root(left, right);
+        break;
+    case Rule::Factorial:  // n!: what follows the "!" is ignored
+        result = factorial(left);
+        break;
+    case Rule::Sum:  // ∑n: what stands before the sign is ignored; only for n above 0
+        if (right <= 0)
+            return applyRules(todo.piece, Rule::Number);
+        result = sumUpTo(right);
+        break;
+    case Rule::Number:
+        break;
+    }
+    if (result.ok())
+        m_values.push_back(result.value);
+    return result.failure;
 }
 
 // No sign left: the number at the start, negated after a leading "-".
@@ -554,7 +617,7 @@ Result Evaluation::evaluateText(const QString& text, QString* reduced)
             }
             if (!value.ok())
                 return value;
-            open.back().text += common::plainNumberText(value.value);
+            open.back().text += groupValueText(value.value);
             at += 1;  // past its ")"
             continue;
         }
@@ -600,7 +663,7 @@ Failure Evaluation::reduceIntCalls(QString& text)
             const Result value = evaluateText(argument, nullptr);
             if (!value.ok())
                 return value.failure;
-            reversed += reversedText(common::plainNumberText(std::floor(value.value)));
+            reversed += reversedText(groupValueText(std::floor(value.value)));
             continue;
         }
         reversed += text[at];

@@ -61,17 +61,24 @@ void NestedIntCalls100000(benchmark::State& state)
 }
 BENCHMARK(NestedIntCalls100000)->Unit(benchmark::kMillisecond);
 
-// Texts that end in Failure::TooComplex: how fast the bounds stop them.
+// A bracket after ^ nests the right side's evaluation in the next one.
 void NestedPowerSides100000(benchmark::State& state)
 {
     evaluateEach(state, repeated(QStringLiteral("1^("), 100000) + u'1' + repeated(QStringLiteral(")"), 100000));
 }
 BENCHMARK(NestedPowerSides100000)->Unit(benchmark::kMillisecond);
 
+// Each 0√ does not apply, so "!" splits the text again: every side once.
 void FallingThroughRoots(benchmark::State& state)
 {
-    evaluateEach(state, repeated(QStringLiteral("0√"), 1900) + u'!');
+    evaluateEach(state, repeated(QStringLiteral("0√"), 100000) + u'!');
 }
 BENCHMARK(FallingThroughRoots)->Unit(benchmark::kMillisecond);
+
+void RootChain100000(benchmark::State& state)
+{
+    evaluateEach(state, repeated(QStringLiteral("2√"), 100000) + QStringLiteral("16"));
+}
+BENCHMARK(RootChain100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

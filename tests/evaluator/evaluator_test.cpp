@@ -248,27 +248,29 @@ TEST(Evaluate, DeepNestingAndLongChains)
     }
 }
 
-TEST(Evaluate, TooDeepSideNestingFailsCleanly)
+TEST(Evaluate, DeepSidesEvaluateToo)
 {
-    // A bracket after ^ belongs to the right side's own evaluation; these
-    // nest one evaluation inside the other and are bounded.
-    const QString shallow = repeated(QStringLiteral("1^("), 300) + u'1' + repeated(QStringLiteral(")"), 300);
-    EXPECT_EQ(Compute::evaluateCopy(shallow).value, 1);
-    EXPECT_TRUE(Compute::evaluateCopy(shallow).ok());
-
+    // A bracket after ^ is a group of the right side's own evaluation, and
+    // √ ! ∑ evaluate their right side first: each nests one evaluation in the
+    // next, as deep as the text is long.
     const int n = 100000;
-    const QString deep[] = {
-        repeated(QStringLiteral("1^("), n) + u'1' + repeated(QStringLiteral(")"), n),
-        repeated(QStringLiteral("2√"), n) + QStringLiteral("16"),
-        QStringLiteral("1") + repeated(QStringLiteral("!"), n),
+    struct DeepCase {
+        QString text;
+        double value;
     };
-    for (const QString& text : deep) {
-        QString copy = text;
-        const Compute::Result result = Compute::evaluate(copy);
-        EXPECT_TRUE(result.ok() || result.failure == Failure::TooComplex) << int(result.failure);
-        EXPECT_TRUE(std::isfinite(result.value));
+    const DeepCase cases[] = {
+        {repeated(QStringLiteral("1^("), n) + u'1' + repeated(QStringLiteral(")"), n), 1},
+        {repeated(QStringLiteral("2^("), 3) + u'2' + repeated(QStringLiteral(")"), 3), 65536},
+        {repeated(QStringLiteral("2√"), n) + QStringLiteral("16"), 1},
+        {QStringLiteral("1") + repeated(QStringLiteral("!"), n), 1},
+        {repeated(QStringLiteral("0∑"), n) + u'1', 1},
+    };
+    for (const DeepCase& c : cases) {
+        const Compute::Result result = Compute::evaluateCopy(c.text);
+        SCOPED_TRACE(c.text.left(12).toStdString());
+        EXPECT_TRUE(result.ok()) << int(result.failure);
+        EXPECT_EQ(result.value, c.value);
     }
-    EXPECT_EQ(Compute::evaluateCopy(deep[0]).failure, Failure::TooComplex);
 }
 
 TEST(Evaluate, RootsThatFallThroughAreNotEvaluatedOverAndOver)
