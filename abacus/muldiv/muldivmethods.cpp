@@ -132,16 +132,17 @@ void MulDivMethods::resetCounters()
 
 // A text that is no number would be dialled or multiplied as some other
 // number; the user is told instead. An empty second field counts as 0.
-bool MulDivMethods::operandsAreNumbers(bool firstMayBeEmpty)
+bool MulDivMethods::operandsAreNumbers()
 {
-    const bool firstIsNumber = isOperandNumber(operand(0)) || (firstMayBeEmpty && operand(0).isEmpty());
-    const QString& message = !firstIsNumber ? Demonstrator::kFirstOperandNotNumber
-                             : !isOperandNumberOrEmpty(operand(1)) ? Demonstrator::kSecondOperandNotNumber
-                                                                    : QString();
-    if (message.isEmpty())
-        return true;
-    m_host.inform(message);
-    return false;
+    if (!isOperandNumber(operand(0))) {
+        m_host.inform(Demonstrator::kFirstOperandNotNumber);
+        return false;
+    }
+    if (!isOperandNumberOrEmpty(operand(1))) {
+        m_host.inform(Demonstrator::kSecondOperandNotNumber);
+        return false;
+    }
+    return true;
 }
 
 // Both fields as their numeric value; false when one can only be written in
@@ -185,7 +186,7 @@ bool MulDivMethods::boardTakes(std::initializer_list<qint64> changes)
 
 void MulDivMethods::dialInMultiplicand()
 {
-    if (m_multiplicationMethod == kEmptyBoard || !operandsAreNumbers(false))
+    if (m_multiplicationMethod == kEmptyBoard || !operandsAreNumbers())
         return;
     if (!normalizeOperands()) {
         refuse(kNotSupportedMessage);
@@ -321,14 +322,13 @@ void MulDivMethods::stepHeadMultiply()
 
 void MulDivMethods::stepEmptyBoardMultiply()
 {
-    const bool setUpPending = m_work != Work::EmptyBoardMultiply;
-    if (setUpPending ? !operandsAreNumbers(false) : !isOperandNumber(operand(1))) {
-        if (!setUpPending)
-            m_host.inform(Demonstrator::kSecondOperandNotNumber);
+    if (m_work != Work::EmptyBoardMultiply) {
+        if (!operandsAreNumbers() || !setUpEmptyBoard())
+            return;
+    } else if (!isOperandNumber(operand(1))) {
+        m_host.inform(Demonstrator::kSecondOperandNotNumber);
         return;
     }
-    if (setUpPending && !setUpEmptyBoard())
-        return;
     const int la = int(m_digitsA.size());
     const int lb = int(m_digitsB.size());
     if (m_stepPos < lb) {
@@ -406,7 +406,7 @@ bool MulDivMethods::divisorIsUsable()
 
 void MulDivMethods::dialInDividend()
 {
-    if (!operandsAreNumbers(false))
+    if (!operandsAreNumbers())
         return;
     if (!normalizeOperands()) {
         refuse(kNotSupportedMessage);

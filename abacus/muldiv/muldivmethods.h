@@ -104,7 +104,7 @@ private:
     };
 
     QString operand(int field) const { return m_host.operandText(field); }
-    bool operandsAreNumbers(bool firstMayBeEmpty);
+    bool operandsAreNumbers();
     bool normalizeOperands();
     void refuse(const QString& message);
     void appendSeparator();
