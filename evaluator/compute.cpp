@@ -215,7 +215,7 @@ private:
     };
     enum class Rule { Additions, Subtractions, Multiplications, Divisions, Powers, Root, Factorial, Sum, Number };
     enum class Step {
-        Evaluate,       // the piece, from its leading group on
+        Evaluate,       // the piece, from its leading group on; rules from `rule` on
         AfterGroup,     // the group's value becomes the prefix of the piece
         Combine,        // the two values on top by `rule`, left one on top
         Remember,       // the value on top is that of the stretch `key`
@@ -231,7 +231,7 @@ private:
     using Signs = std::span<const qsizetype>;
 
     Failure perform(Todo todo);
-    Failure evaluatePiece(Piece piece);
+    Failure evaluatePiece(Piece piece, Rule first);
     Failure applyRules(Piece piece, Rule first);
     Failure combine(const Todo& todo);
     bool planRule(const Piece& piece, Rule rule);
@@ -243,6 +243,7 @@ private:
 
     double takeValue();
     static Piece term(const Piece& piece, Signs signs, std::size_t index);
+    static Rule termRule(Rule rule, bool last);
     static Signs signsWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
     static qsizetype firstWithin(const std::vector<qsizetype>& positions, qsizetype from, qsizetype to);
     qsizetype closingBracket(qsizetype open) const;
@@ -261,6 +262,8 @@ Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget
     std::vector<std::size_t> open;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text[at];
+        if (c >= u'0' && c <= u'9')  // most of a text; group values can be long
+            continue;
         if (c == u'+')
             m_plus.push_back(at);
         else if (c == u'-' && at > 0 && !isGroupSign(text[at - 1]))
@@ -303,7 +306,7 @@ Failure Splitter::perform(Todo todo)
 {
     switch (todo.step) {
     case Step::Evaluate:
-        return evaluatePiece(std::move(todo.piece));
+        return evaluatePiece(std::move(todo.piece), todo.rule);
     case Step::AfterGroup:
         todo.piece.prefix = groupValueText(takeValue());
         return applyRules(std::move(todo.piece), Rule::Additions);
@@ -356,7 +359,7 @@ Splitter::Piece Splitter::term(const Piece& piece, Signs signs, std::size_t inde
 
 // A side that begins with "(" has its group evaluated first and replaced by
 // the value's digits; an unclosed "(" and the character after it become "0".
-Failure Splitter::evaluatePiece(Piece piece)
+Failure Splitter::evaluatePiece(Piece piece, Rule first)
 {
     if (!m_budget.spend(1))
         return Failure::TooComplex;
@@ -368,7 +371,7 @@ Failure Splitter::evaluatePiece(Piece piece)
         m_todo.push_back(Todo{Step::Evaluate, Piece{QString(), piece.from + 1, close}});
         return Failure::None;
     }
-    return applyRules(std::move(piece), Rule::Additions);
+    return applyRules(std::move(piece), first);
 }
 
 // The first rule from `first` on whose sign occurs plans the evaluation;
@@ -463,15 +466,23 @@ bool Splitter::planRule(const Piece& piece, Rule rule)
     return false;
 }
 
+// The terms of a chain hold no sign of its rule or an earlier one, so their
+// rules start after it; only the last part of a chain of ^ may begin with a
+// bracket, after which any rule may apply.
+Splitter::Rule Splitter::termRule(Rule rule, bool last)
+{
+    return rule == Rule::Powers && last ? Rule::Additions : Rule(int(rule) + 1);
+}
+
 // a+(b+(c+...)): the right side is evaluated first, so the last term first,
 // and each term is combined with what stands right of it at once.
 void Splitter::planFoldFromTheRight(const Piece& piece, Signs signs, Rule rule)
 {
     for (std::size_t index = 0; index < signs.size(); ++index) {
         m_todo.push_back(Todo{Step::Combine, Piece(), rule});
-        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index)});
+        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index), termRule(rule, false)});
     }
-    m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, signs.size())});
+    m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, signs.size()), termRule(rule, true)});
 }
 
 // ((a-b)-c)-...: every term is evaluated, last first, then combined from the left.
@@ -480,7 +491,7 @@ void Splitter::planFoldFromTheLeft(const Piece& piece, Signs signs, Rule rule)
     for (std::size_t index = 0; index < signs.size(); ++index)
         m_todo.push_back(Todo{Step::Combine, Piece(), rule});
     for (std::size_t index = 0; index <= signs.size(); ++index)
-        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index)});
+        m_todo.push_back(Todo{Step::Evaluate, term(piece, signs, index), termRule(rule, index == signs.size())});
 }
 
 // √ ! ∑: the right side, then the left side, then the rule, which may find
@@ -554,6 +565,34 @@ Failure Splitter::combine(const Todo& todo)
     return result.failure;
 }
 
+// Plain digits with at most one point and at most 15 digits, such as most
+// numbers typed and most group values written back: read directly. The digits
+// as a whole number and the power of ten are both exact, so their quotient is
+// the correctly rounded value, just what the general reader gives.
+std::optional<double> shortDecimal(QStringView text)
+{
+    double digits = 0;
+    int count = 0;
+    int decimals = -1;  // none until the point
+    for (QChar c : text) {
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else if (c >= u'0' && c <= u'9' && count < 15) {
+            digits = digits * 10 + (c.unicode() - u'0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    static const double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return decimals > 0 ? digits / kPowersOfTen[decimals] : digits;
+}
+
 // No sign left: the number at the start, negated after a leading "-".
 Result Splitter::number(const Piece& piece)
 {
@@ -563,12 +602,9 @@ Result Splitter::number(const Piece& piece)
     if (!m_budget.spend((end - piece.from) / 16))  // reading a digit costs far less than a split
         return fail(Failure::TooComplex);
     const QStringView stretch = QStringView(m_text).mid(piece.from, end - piece.from);
-    if (piece.prefix.isEmpty() && stretch.size() <= 15 &&
-        std::all_of(stretch.begin(), stretch.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        double value = 0;  // up to 15 digits every step is exact, as the reader's result
-        for (QChar c : stretch)
-            value = value * 10 + (c.unicode() - u'0');
-        return {value};
+    if (piece.prefix.isEmpty()) {
+        if (const std::optional<double> value = shortDecimal(stretch))
+            return {*value};
     }
     const QString text = piece.prefix + stretch;
     if (text.startsWith(u'-'))
