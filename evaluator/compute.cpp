@@ -752,7 +752,7 @@ QString failureMessage(Failure failure)
     case Failure::IntegerRange:
         return QStringLiteral("阶乘或求和的数超出了整数范围。");
     case Failure::TooComplex:
-        return QStringLiteral("算式嵌套太深或太长，无法计算。");
+        return QStringLiteral("算式太复杂，无法计算。");
     }
     return {};
 }

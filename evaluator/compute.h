@@ -12,7 +12,7 @@ enum class Failure {
     BadLogarithm,      // the radicand of a root is 0 or negative
     NoRealPower,       // a negative base with a fractional exponent
     IntegerRange,      // the argument of ! or ∑ lies outside the 32-bit range
-    TooComplex,        // the text nests or chains too deep to evaluate
+    TooComplex,        // the text would take too much work (see docs/architecture.md)
 };
 
 struct Result {
