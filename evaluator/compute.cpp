@@ -5,10 +5,10 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,7 +34,7 @@ namespace {
 
 constexpr QChar kRootSign = QChar(0x221A);   // √
 constexpr QChar kSumSign = QChar(0x2211);    // ∑
-constexpr qint64 kMaxWork = 3'000'000;       // pieces evaluated plus characters read / 16
+constexpr qint64 kMaxWork = 1'500'000;       // pieces evaluated plus characters read / 16
 
 Result fail(Failure failure) { return {0.0, failure}; }
 
@@ -186,6 +186,58 @@ private:
 
 // ---- Splitting -------------------------------------------------------------
 
+// Values of stretches of a text, by a key made of where the stretch begins and
+// ends: a hash table with open addressing, since there can be millions.
+class StretchValues {
+public:
+    static quint64 key(qsizetype from, qsizetype to) { return (quint64(from) << 32 | quint64(to)) + 1; }
+
+    const double* find(quint64 key) const
+    {
+        if (m_keys.empty())
+            return nullptr;
+        for (std::size_t slot = slotOf(key); m_keys[slot] != 0; slot = (slot + 1) & (m_keys.size() - 1)) {
+            if (m_keys[slot] == key)
+                return &m_values[slot];
+        }
+        return nullptr;
+    }
+
+    void insert(quint64 key, double value)
+    {
+        if ((m_count + 1) * 2 > m_keys.size())
+            grow();
+        std::size_t slot = slotOf(key);
+        while (m_keys[slot] != 0 && m_keys[slot] != key)
+            slot = (slot + 1) & (m_keys.size() - 1);
+        m_count += m_keys[slot] == 0;
+        m_keys[slot] = key;
+        m_values[slot] = value;
+    }
+
+private:
+    std::size_t slotOf(quint64 key) const { return (key * 0x9E3779B97F4A7C15ull) >> m_shift; }
+
+    void grow()
+    {
+        std::vector<quint64> keys(std::max<std::size_t>(64, m_keys.size() * 2), 0);
+        std::vector<double> values(keys.size());
+        std::swap(keys, m_keys);
+        std::swap(values, m_values);
+        m_shift = 64 - std::countr_zero(m_keys.size());
+        m_count = 0;
+        for (std::size_t slot = 0; slot < keys.size(); ++slot) {
+            if (keys[slot] != 0)
+                insert(keys[slot], values[slot]);
+        }
+    }
+
+    std::vector<quint64> m_keys;  // 0 for a free slot
+    std::vector<double> m_values;
+    std::size_t m_count = 0;
+    int m_shift = 64;
+};
+
 // The digits a group's value is written back as. Whole numbers of up to 15
 // digits, most group values, are written directly: the same digits.
 QString groupValueText(double value)
@@ -254,7 +306,7 @@ private:
     std::vector<double> m_values;
     std::vector<qsizetype> m_plus, m_subtraction, m_times, m_divide, m_power, m_root, m_factorial, m_sum;
     std::vector<std::pair<qsizetype, qsizetype>> m_brackets;  // "(" and its ")" or -1, by position
-    std::unordered_map<quint64, double> m_sideValues;          // by stretch, see planSide
+    StretchValues m_sideValues;                                // see planSide
 };
 
 Splitter::Splitter(const QString& text, Budget& budget) : m_text(text), m_budget(budget)
@@ -313,9 +365,11 @@ Failure Splitter::perform(Todo todo)
     case Step::Combine:
         return combine(todo);
     case Step::Remember:
-        m_sideValues.emplace(todo.key, m_values.back());
+        m_sideValues.insert(todo.key, m_values.back());
         return Failure::None;
     case Step::PushValue:
+        if (!m_budget.spend(1))
+            return Failure::TooComplex;
         m_values.push_back(todo.value);
         return Failure::None;
     }
@@ -512,10 +566,10 @@ void Splitter::planSide(Piece side)
         m_todo.push_back(Todo{Step::Evaluate, std::move(side)});
         return;
     }
-    const quint64 key = (quint64(side.from) << 32) | quint64(side.to);
-    if (const auto known = m_sideValues.find(key); known != m_sideValues.end()) {
+    const quint64 key = StretchValues::key(side.from, side.to);
+    if (const double* known = m_sideValues.find(key)) {
         // As a step, so that it reaches the value stack in its turn.
-        m_todo.push_back(Todo{Step::PushValue, Piece(), Rule::Number, 0, known->second});
+        m_todo.push_back(Todo{Step::PushValue, Piece(), Rule::Number, 0, *known});
         return;
     }
     m_todo.push_back(Todo{Step::Remember, Piece(), Rule::Number, key});

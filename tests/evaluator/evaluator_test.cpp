@@ -281,6 +281,17 @@ TEST(Evaluate, RootsThatFallThroughAreNotEvaluatedOverAndOver)
     EXPECT_TRUE(Compute::evaluateCopy(text).ok());
 }
 
+TEST(Evaluate, TooMuchWorkFailsCleanly)
+{
+    // About 1 MB of roots that each fall through to the "!" at the end: six
+    // pieces to evaluate per root, beyond the work one evaluation may take.
+    const QString original = repeated(QStringLiteral("0√"), 250000) + u'!';
+    QString text = original;
+    const Compute::Result result = Compute::evaluate(text);
+    EXPECT_EQ(result.failure, Failure::TooComplex);
+    EXPECT_EQ(text, original);
+}
+
 TEST(MatchGroup, FindsTheClosingBracket)
 {
     struct MatchCase {
