@@ -42,4 +42,10 @@ void writeLine(std::FILE* stream, const QString& text)
 void printOut(const QString& text) { writeLine(stdout, text); }
 void printError(const QString& text) { writeLine(stderr, text); }
 
+QString optionValue(const QStringList& arguments, const QString& option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
 }  // namespace common

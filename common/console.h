@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QStringList>
+
 namespace common {
 
 // Platform for the headless modes: a message box goes to stderr and is
@@ -35,5 +37,8 @@ public:
 // Writes UTF-8 text to stdout / stderr, with LF line ends.
 void printOut(const QString& text);
 void printError(const QString& text);
+
+// The command-line argument after `option`; empty when either is missing.
+QString optionValue(const QStringList& arguments, const QString& option);
 
 }  // namespace common

@@ -1,7 +1,11 @@
 #include "appsetup.h"
 
+#include "common/console.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QPixmap>
+#include <QWidget>
 
 namespace common {
 
@@ -20,6 +24,20 @@ void setUpApplication(QApplication& app, const QString& applicationName)
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     app.setFont(font);
+}
+
+}  // namespace common
+
+namespace common {
+
+int saveWindowPicture(QWidget& window, const QString& fileName)
+{
+    QApplication::processEvents();
+    if (!window.grab().save(fileName, "PNG")) {
+        printError(QStringLiteral("无法保存图片: ") + fileName);
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace common

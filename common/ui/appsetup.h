@@ -2,6 +2,7 @@
 
 class QApplication;
 class QString;
+class QWidget;
 
 namespace common {
 
@@ -12,5 +13,9 @@ void prepareGuiEnvironment();
 // After it exists: organisation/application names for QSettings and the
 // simplified-Chinese fonts (without them Qt may pick Japanese glyphs).
 void setUpApplication(QApplication& app, const QString& applicationName);
+
+// Lets a shown window lay out and paint, then saves it as a PNG: exit status
+// 0, or 2 with a message when the file cannot be written.
+int saveWindowPicture(QWidget& window, const QString& fileName);
 
 }  // namespace common

@@ -7,18 +7,11 @@
 #include "common/ui/appsetup.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 namespace abacus {
 namespace {
 
 const QString kScreenshot = QStringLiteral("--screenshot");
-
-QString optionValue(const QStringList& arguments, const QString& option)
-{
-    const qsizetype at = arguments.indexOf(option);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
 
 }  // namespace
 
@@ -29,7 +22,7 @@ bool isScreenshotCommand(const QStringList& arguments)
 
 int runScreenshot(int& argc, char** argv, const QStringList& arguments)
 {
-    const QString fileName = optionValue(arguments, kScreenshot);
+    const QString fileName = common::optionValue(arguments, kScreenshot);
     if (fileName.isEmpty() || fileName.startsWith(QLatin1String("--"))) {
         common::printError(QStringLiteral("缺少文件名: abacus --screenshot 文件 [--simple] [--skin 皮肤文件]"));
         return 2;
@@ -45,18 +38,13 @@ int runScreenshot(int& argc, char** argv, const QStringList& arguments)
     platform.desktop = std::make_unique<common::InertDesktop>();
     Frmmain window(std::move(platform));
     window.setZoom(1.5);
-    window.startUpWithoutSettings(optionValue(arguments, QStringLiteral("--skin")));
+    window.startUpWithoutSettings(common::optionValue(arguments, QStringLiteral("--skin")));
     window.setView(arguments.contains(QStringLiteral("--simple")) ? Frmmain::View::Simple
                                                                   : Frmmain::View::Professional);
     window.show();
     QApplication::processEvents();
     window.player().finish();
-    QApplication::processEvents();
-    if (!window.grab().save(fileName, "PNG")) {
-        common::printError(QStringLiteral("无法保存图片: ") + fileName);
-        return 2;
-    }
-    return 0;
+    return common::saveWindowPicture(window, fileName);
 }
 
 }  // namespace abacus
