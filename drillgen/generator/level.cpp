@@ -32,7 +32,7 @@ MulDivSection readSection(const QStringList& params, int firstField)
     section.roundDown = integerField(params.at(firstField + 2));
     section.roundUp = integerField(params.at(firstField + 3));
     for (int k = 0; k < kSlots; ++k)
-        section.specs[k] = specField(params.at(firstField + 4 + k));
+        section.slotSizes[k] = slotSizeField(params.at(firstField + 4 + k));
     return section;
 }
 
@@ -122,7 +122,7 @@ QString checkSection(const MulDivSection& section, const QStringList& params, bo
         if (!section.slotUsed(k))
             continue;
         const SlotSize size = section.slot(k);
-        const bool fits = std::isfinite(section.specs[k]) && size.first >= 1 && size.second >= 1 &&
+        const bool fits = std::isfinite(section.slotSizes[k]) && size.first >= 1 && size.second >= 1 &&
                           size.first <= kMaxNumberDigits && size.second <= kMaxNumberDigits &&
                           size.first + size.second <= kMaxPairDigits;
         if (fits)
@@ -151,7 +151,7 @@ QString checkSection(const MulDivSection& section, const QStringList& params, bo
 
 }  // namespace
 
-double specField(const QString& text)
+double slotSizeField(const QString& text)
 {
     return common::leadingNumber(text);
 }
@@ -166,11 +166,11 @@ int integerField(const QString& text)
 
 SlotSize MulDivSection::slot(int k) const
 {
-    const double spec = specs[k];
-    if (!std::isfinite(spec))
+    const double written = slotSizes[k];
+    if (!std::isfinite(written))
         return {};
-    const double whole = std::floor(spec);
-    const double tenths = common::roundHalfEven((spec - whole) * 10.0);
+    const double whole = std::floor(written);
+    const double tenths = common::roundHalfEven((written - whole) * 10.0);
     return {int(qBound(-kFieldLimit, whole, kFieldLimit)), int(tenths)};
 }
 

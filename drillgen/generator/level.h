@@ -32,9 +32,9 @@ struct MulDivSection {
     int whole = 0;                       // leading items with whole results
     int roundDown = 0;                   // most two-decimal items rounding down at the second decimal
     int roundUp = 0;                     // most two-decimal items rounding up
-    std::array<double, kSlots> specs{};  // slot values as written; 0: no item
+    std::array<double, kSlots> slotSizes{};  // slot values as written; 0: no item
 
-    bool slotUsed(int k) const { return specs[k] != 0.0; }
+    bool slotUsed(int k) const { return slotSizes[k] != 0.0; }
     bool twoDecimal(int k) const { return k >= whole; }
     SlotSize slot(int k) const;
     int twoDecimalItems() const;  // used slots among the first count that are two-decimal
@@ -69,7 +69,7 @@ LevelCheck checkLevel(const QStringList& levelParams);
 
 // Number fields: the leading number of the text; integer fields rounded half
 // to even (and held within the int range).
-double specField(const QString& text);
+double slotSizeField(const QString& text);
 int integerField(const QString& text);
 
 }  // namespace drillgen

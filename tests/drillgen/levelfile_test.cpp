@@ -94,7 +94,7 @@ TEST(LevelFields, SlotSizeIsWholePartAndFirstDecimal)
     };
     for (const Case& c : cases) {
         MulDivSection section;
-        section.specs[0] = specField(QString::fromUtf8(c.text));
+        section.slotSizes[0] = slotSizeField(QString::fromUtf8(c.text));
         EXPECT_EQ(section.slot(0).first, c.first) << c.text;
         EXPECT_EQ(section.slot(0).second, c.second) << c.text;
     }
