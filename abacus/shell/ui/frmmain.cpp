@@ -88,6 +88,10 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
 
 Frmmain::~Frmmain()
 {
+    // The hook calls back into this window, and the fields it watches still
+    // send events while QWidget's destructor deletes them.
+    delete m_demoEventHook;
+    m_demoEventHook = nullptr;
     // The player listens to the model's queue: it goes first.
     delete m_player;
     m_player = nullptr;

@@ -159,6 +159,7 @@ private:
     Platform m_platform;
     std::unique_ptr<AbacusModel> m_model;
     EffectPlayer* m_player = nullptr;
+    QObject* m_demoEventHook = nullptr;  // filters operand fields and lists; goes before they do
     TwipLayout m_layout;
     View m_view = View::Professional;
     SkinList m_skins;

@@ -112,6 +112,7 @@ void Frmmain::connectDemonstrator()
     for (QObject* watched : std::initializer_list<QObject*>{m_txtss[0], m_txtss[1], m_frame1,
                                                             m_listls->viewport(), m_listaq->viewport()})
         watched->installEventFilter(hook);
+    m_demoEventHook = hook;
 }
 
 bool Frmmain::demonstratorEvent(QObject* watched, QEvent* event)
