@@ -16,7 +16,7 @@ double valueOf(const QString& text) { return common::leadingNumber(text); }
 
 }  // namespace
 
-const QString Demonstrator::kDialInRefused =
+const QString Demonstrator::kNotSupportedMessage =
     QStringLiteral("你输入了该方式不支持的数字，建议你选择其它除法方式!     ");
 const QString Demonstrator::kMinuendMissing = QStringLiteral(" 请先拨入被减数!     ");
 const QString Demonstrator::kDigitOffBoard = QStringLiteral(" 这一位数超出了算盘的档位，不能计算!     ");
@@ -194,7 +194,7 @@ bool Demonstrator::dialInOperand()
         const bool fraction = i > integerDigits;
         const int highestRod = unitRod + integerDigits + (fraction ? 1 : 0) - 1;
         if (highestRod > Board::kRods - 1) {
-            refuse(kDialInRefused);
+            refuse(kNotSupportedMessage);
             m_hooks.clearBoard();
             return false;
         }

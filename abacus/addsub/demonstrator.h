@@ -55,7 +55,7 @@ class Demonstrator : public QObject {
 public:
     static constexpr int kAutoDemoIntervalMs = 1500;
     static constexpr int kMaxTypedLength = 16;
-    static const QString kDialInRefused;         // the operand does not fit on the board
+    static const QString kNotSupportedMessage;  // the operand does not fit: another method may take it
     static const QString kMinuendMissing;        // " 请先拨入被减数!     "
     static const QString kDigitOffBoard;         // a step's digit would stand off the board
     static const QString kResultOffBoard;        // a carry would leave the board

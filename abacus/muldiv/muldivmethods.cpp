@@ -64,8 +64,6 @@ QString signedNumberText(const QString& plain)
 
 }  // namespace
 
-const QString MulDivMethods::kNotSupportedMessage =
-    QStringLiteral("你输入了该方式不支持的数字，建议你选择其它除法方式!     ");
 const QString MulDivMethods::kMultiplicandMissingMessage = QStringLiteral(" 请先拨入被乘数!     ");
 const QString MulDivMethods::kDividendMissingMessage = QStringLiteral(" 请先拨入被除数!     ");
 const QString MulDivMethods::kDivisorZeroMessage = QStringLiteral(" 除数不能为0!     ");
@@ -189,7 +187,7 @@ void MulDivMethods::dialInMultiplicand()
     if (m_multiplicationMethod == kEmptyBoard || !operandsAreNumbers())
         return;
     if (!normalizeOperands()) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     const int pa = placeCount(operand(0));
@@ -199,7 +197,7 @@ void MulDivMethods::dialInMultiplicand()
     const std::optional<int> u =
         m_multiplicationMethod == kHeadFormula ? placeByFormula(pa, pb) : placeByFixedUnitRod(pa, pb);
     if (!u) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     if (!dialIn(m_digitsA, *u - 1))
@@ -361,7 +359,7 @@ void MulDivMethods::stepEmptyBoardMultiply()
 bool MulDivMethods::setUpEmptyBoard()
 {
     if (!normalizeOperands()) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return false;
     }
     m_digitsA = strippedDigits(operand(0));
@@ -373,7 +371,7 @@ bool MulDivMethods::setUpEmptyBoard()
     const int decimals = la + lb - pa - pb;
     // The product needs rods 2 .. la+lb+1, its unit rod 2 + decimals.
     if (la + lb > 13 || Board::kDefaultUnitRod + decimals > 14) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return false;
     }
     m_work = Work::EmptyBoardMultiply;
@@ -409,7 +407,7 @@ void MulDivMethods::dialInDividend()
     if (!operandsAreNumbers())
         return;
     if (!normalizeOperands()) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     if (!divisorIsUsable())
@@ -433,7 +431,7 @@ void MulDivMethods::dialInByFormula()
     m_digitsA = significantDigits(operand(0));
     m_digitsB = significantDigits(operand(1));
     if (m_digitsA.size() > 13) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     if (!dialIn(m_digitsA, kScanBaseRod))
@@ -461,7 +459,7 @@ void MulDivMethods::dialInByShiftingFirst()
     // The dividend is dialled as a whole number: its decimals move the unit rod too.
     const int target = scaledP0 + 3 + fractionDigits(dividend);
     if (target > 14) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     m_board.moveUnitRodTo(target);
@@ -482,7 +480,7 @@ void MulDivMethods::dialInByShiftingFirst()
     appendSeparator();
     const int la = int(m_digitsA.size());
     if (la > 11) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     if (!dialIn(m_digitsA, la + 1))
@@ -509,7 +507,7 @@ void MulDivMethods::dialInByFixedUnitRod()
     m_digitsB = significantDigits(operand(1));
     const int u = k + 7;
     if (u - length < 0 || u - 1 > kScanBaseRod) {
-        refuse(kNotSupportedMessage);
+        refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
     if (!dialIn(digits, u - 1))

@@ -47,7 +47,6 @@ public:
     static constexpr int kDivideShift = 1;     // 算前移档定位法
     static constexpr int kDivideFixedUnit = 2; // 固定个位定位法
 
-    static const QString kNotSupportedMessage;
     static const QString kMultiplicandMissingMessage;
     static const QString kDividendMissingMessage;
     static const QString kDivisorZeroMessage;

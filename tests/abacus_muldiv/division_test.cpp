@@ -250,7 +250,7 @@ TEST_F(Division, DividendsThatDoNotFitAreRefusedAndTheBoardCleared)
         host.messages.clear();
         host.stepEnabled = true;
         divide(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.method);
-        EXPECT_EQ(host.messages, QStringList{MulDivMethods::kNotSupportedMessage}) << c.a << " / " << c.b;
+        EXPECT_EQ(host.messages, QStringList{abacus::Demonstrator::kNotSupportedMessage}) << c.a << " / " << c.b;
         EXPECT_TRUE(board.isEmpty()) << c.a;
         EXPECT_TRUE(record.isEmpty()) << c.a;
     }

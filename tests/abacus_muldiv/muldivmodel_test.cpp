@@ -93,7 +93,7 @@ TEST_F(MulDivModel, RefusalsReachTheUser)
     dialogs.messages.clear();
     model.clearBoard();
     demonstrate(QStringLiteral("12345×6789="), MulDivMethods::kHeadFixedUnit);
-    EXPECT_EQ(dialogs.messages.value(0).text, MulDivMethods::kNotSupportedMessage);
+    EXPECT_EQ(dialogs.messages.value(0).text, Demonstrator::kNotSupportedMessage);
     EXPECT_TRUE(model.board().isEmpty());
     EXPECT_TRUE(model.record().isEmpty());
 }

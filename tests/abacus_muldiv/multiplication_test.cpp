@@ -194,7 +194,7 @@ TEST_F(Multiplication, OperandsThatDoNotFitAreRefusedAndTheBoardCleared)
         host.messages.clear();
         host.stepEnabled = true;
         multiply(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.method);
-        EXPECT_EQ(host.messages, QStringList{MulDivMethods::kNotSupportedMessage}) << c.a << " x " << c.b;
+        EXPECT_EQ(host.messages, QStringList{abacus::Demonstrator::kNotSupportedMessage}) << c.a << " x " << c.b;
         EXPECT_TRUE(board.isEmpty()) << c.a;
         EXPECT_TRUE(record.isEmpty()) << c.a;
         EXPECT_EQ(board.unitRod(), 2) << c.a;
