@@ -30,7 +30,10 @@ ensure_locale() {
 build_project() {
     local type="${BUILD_TYPE:-RelWithDebInfo}"
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" -DWARNINGS_AS_ERRORS=ON "$@"
+        local launcher=()
+        # ccache, when present, lets several checkouts share compiled objects.
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" -DWARNINGS_AS_ERRORS=ON "${launcher[@]}" "$@"
     fi
     cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
