@@ -4,7 +4,7 @@
 
 #include <cfenv>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -30,9 +30,11 @@ struct Decomposed {
 
 Decomposed decompose(double magnitude)
 {
+    // to_chars ignores the locale: printf would write the user's decimal point,
+    // which may be several bytes long.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    const QByteArray text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const QByteArray text(buffer, written.ptr - buffer);
     const int e = text.indexOf('e');
     QByteArray digits = text.left(e);
     digits.remove(1, 1);  // the decimal point after the first digit

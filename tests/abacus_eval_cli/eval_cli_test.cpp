@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 using EvalRun = testsupport::ProgramRun;
 
-EvalRun runAbacus(const QStringList& arguments)
+EvalRun runAbacus(const QStringList& arguments, const QStringList& environment = {})
 {
-    return testsupport::runInstalledProgram(QStringLiteral("abacus"), arguments);
+    return testsupport::runInstalledProgram(QStringLiteral("abacus"), arguments, environment);
 }
 
 }  // namespace
@@ -35,6 +38,29 @@ TEST(EvalCommandLine, PrintsTheValueAsNumberText)
         EXPECT_EQ(run.out.toStdString(), c.out);
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
+}
+
+namespace {
+
+bool localeInstalled(const char* name)
+{
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    const bool installed = std::setlocale(LC_ALL, name) != nullptr;
+    std::setlocale(LC_ALL, old.c_str());
+    return installed;
+}
+
+}  // namespace
+
+// Pashto writes its decimal point as two bytes; numbers in and out stay "." all the same.
+TEST(EvalCommandLine, NumbersIgnoreTheUserLocale)
+{
+    if (!localeInstalled("ps_AF.UTF-8"))
+        GTEST_SKIP() << "locale ps_AF.UTF-8 is not installed";
+    const QStringList pashto{QStringLiteral("LC_ALL=ps_AF.UTF-8")};
+    EXPECT_EQ(runAbacus({QStringLiteral("--eval"), QStringLiteral("1/3")}, pashto).out, QStringLiteral("0.333333333333333\n"));
+    EXPECT_EQ(runAbacus({QStringLiteral("--eval"), QStringLiteral("(1/3)*3")}, pashto).out, QStringLiteral("0.999999999999999\n"));
+    EXPECT_EQ(runAbacus({QStringLiteral("--eval"), QStringLiteral("1.5+2.25")}, pashto).out, QStringLiteral("3.75\n"));
 }
 
 TEST(EvalCommandLine, AFailureIsOneChineseLineWithStatusThree)

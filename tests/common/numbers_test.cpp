@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using namespace common;
 
@@ -70,6 +73,35 @@ TEST(NumberText, PlainFormNeverUsesExponent)
     EXPECT_EQ(plainNumberText(1e20).toStdString(), "100000000000000000000");
     EXPECT_EQ(plainNumberText(1e-16).toStdString(), "0.0000000000000001");
     EXPECT_EQ(plainNumberText(-12.5).toStdString(), "-12.5");
+}
+
+// Sets a locale for the C library for the life of the object.
+class ScopedCLocale {
+public:
+    explicit ScopedCLocale(const char* name) : m_old(std::setlocale(LC_ALL, nullptr)) { m_ok = std::setlocale(LC_ALL, name) != nullptr; }
+    ~ScopedCLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_old;
+    bool m_ok = false;
+};
+
+// A decimal point of several bytes (Pashto's is U+066B) must not leak into the
+// text or the reading of numbers.
+TEST(NumberText, IndependentOfTheUserLocale)
+{
+    ScopedCLocale pashto("ps_AF.UTF-8");
+    if (!pashto.ok())
+        GTEST_SKIP() << "locale ps_AF.UTF-8 is not installed (localedef -i ps_AF -f UTF-8 ps_AF.UTF-8)";
+    ASSERT_GT(std::strlen(std::localeconv()->decimal_point), 1u);
+    EXPECT_EQ(numberText(1.0 / 3).toStdString(), "0.333333333333333");
+    EXPECT_EQ(numberText(12.5).toStdString(), "12.5");
+    EXPECT_EQ(numberText(-2.5e-20).toStdString(), "-2.5E-20");
+    EXPECT_EQ(numberText(1234567890123456).toStdString(), "1.23456789012346E+15");
+    EXPECT_EQ(plainNumberText(0.1 + 0.2).toStdString(), "0.3");
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("3.25x")), 3.25);
+    EXPECT_DOUBLE_EQ(leadingNumber(numberText(1.0 / 3)) * 3, 0.999999999999999);
 }
 
 TEST(Rounding, HalfToEven)

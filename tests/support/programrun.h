@@ -14,6 +14,8 @@ struct ProgramRun {
 
 // Runs `program` ("abacus", "drillgen") from the build's install folder and
 // waits for it (at most a minute); stdout and stderr are read as UTF-8.
-ProgramRun runInstalledProgram(const QString& program, const QStringList& arguments);
+// `environment` adds or replaces variables ("LC_ALL=ps_AF.UTF-8").
+ProgramRun runInstalledProgram(const QString& program, const QStringList& arguments,
+                               const QStringList& environment = {});
 
 }  // namespace testsupport
