@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kGbkName[] = "GB18030";
 
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
 bool hasNonAscii(const QByteArray& bytes)
 {
     for (char c : bytes)
@@ -19,11 +21,26 @@ bool hasNonAscii(const QByteArray& bytes)
     return false;
 }
 
-bool isValidUtf8(const QByteArray& bytes)
+bool isExpectedNonAscii(char16_t c)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString ignored = decoder.decode(bytes);
-    return !decoder.hasError();
+    struct Range {
+        char16_t first, last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00D7, 0x00D7},  // ×
+        {0x00F7, 0x00F7},  // ÷
+        {0x2211, 0x2211},  // ∑
+        {0x221A, 0x221A},  // √
+        {0x2500, 0x257F},  // box drawing of the record
+        {0x3000, 0x303F},  // CJK punctuation
+        {0x3400, 0x4DBF},  // CJK ideographs, extension A
+        {0x4E00, 0x9FFF},  // CJK ideographs
+        {0xFF00, 0xFFEF},  // full-width forms (＋ －)
+    };
+    for (const Range& r : kRanges)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
 }
 
 QString normalisedLineBreaks(const QString& text)
@@ -37,13 +54,27 @@ QString normalisedLineBreaks(const QString& text)
 
 }  // namespace
 
+bool isUtf8Text(const QByteArray& bytes)
+{
+    if (bytes.startsWith(kUtf8Bom))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 && !isExpectedNonAscii(c.unicode()))
+            return false;
+    return true;
+}
+
 QString decodeText(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kUtf8Bom))
         return QString::fromUtf8(bytes.mid(3));
     if (!hasNonAscii(bytes))
         return QString::fromLatin1(bytes);
-    if (isValidUtf8(bytes))
+    if (isUtf8Text(bytes))
         return QString::fromUtf8(bytes);
     QStringDecoder decoder(kGbkName);
     if (!decoder.isValid())

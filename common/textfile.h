@@ -6,10 +6,16 @@
 
 namespace common {
 
-// Text files: read as UTF-8 when they start with a UTF-8 byte-order mark or are
-// valid UTF-8 holding non-ASCII bytes, otherwise as GB18030 (which reads GBK).
-// Written as GB18030 with CR LF line ends, atomically, so that a failed write
-// leaves the old file as it was.
+// Text files: read as UTF-8 when isUtf8Text says so, otherwise as GB18030
+// (which reads GBK). Written as GB18030 with CR LF line ends, atomically, so
+// that a failed write leaves the old file as it was.
+
+// Whether a file's bytes are UTF-8 rather than GBK: a UTF-8 byte-order mark, or
+// valid UTF-8 whose every non-ASCII character is one this program's texts use
+// (× ÷ √ ∑, box drawing, CJK punctuation and ideographs, full-width forms).
+// Short GBK texts are often valid UTF-8 by accident (专业一 reads as רҵһ), but
+// then decode to letters of other scripts.
+bool isUtf8Text(const QByteArray& bytes);
 
 QString decodeText(const QByteArray& bytes);
 

@@ -30,6 +30,41 @@ TEST(DecodeText, DetectsUtf8AndGbk)
     EXPECT_EQ(decodeText({}), QString());
 }
 
+// Without a byte-order mark, bytes count as UTF-8 only when they decode to the
+// characters this program's texts hold; GBK that happens to be valid UTF-8
+// decodes to other scripts and is read as GBK.
+TEST(DecodeText, TellsUtf8FromGbkThatLooksLikeUtf8)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool utf8;
+        QString text;
+    };
+    const QString level = QStringLiteral("专业一");
+    const QString record = QStringLiteral("二一添作五　│归除法(估商)　│ 1 5 6\r\n────────┼────");
+    const Case cases[] = {
+        {"GBK level name, valid UTF-8 by accident", gbkBytes(level), false, level},
+        {"GBK 专业十, valid UTF-8 by accident", gbkBytes(QStringLiteral("专业十")), false, QStringLiteral("专业十")},
+        {"GBK, invalid UTF-8", gbkBytes(kChinese), false, kChinese},
+        {"UTF-8 level name", level.toUtf8(), true, level},
+        {"UTF-8 signs", QStringLiteral("12×3÷4= √9 ∑5").toUtf8(), true, QStringLiteral("12×3÷4= √9 ∑5")},
+        {"UTF-8 record with box drawing", record.toUtf8(), true, record},
+        {"UTF-8 full-width forms", QStringLiteral("１２＋３４＝").toUtf8(), true, QStringLiteral("１２＋３４＝")},
+        {"UTF-8 CJK extension A", QStringLiteral("㐀").toUtf8(), true, QStringLiteral("㐀")},
+        {"UTF-8 Latin letter", QByteArray("caf\xC3\xA9"), false, QStringLiteral("caf茅")},
+        {"UTF-8 Latin letter with BOM", QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9"), true, QStringLiteral("café")},
+        {"UTF-8 outside the basic plane", QByteArray("\xF0\x9F\x98\x80"), false, QString()},
+        {"ASCII", QByteArray("12+34=\r\n"), true, QStringLiteral("12+34=\r\n")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isUtf8Text(c.bytes), c.utf8) << c.what;
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(decodeText(c.bytes), c.text) << c.what;
+        }
+    }
+}
+
 TEST(EncodeGbk, WritesGbkWithCrLf)
 {
     EXPECT_EQ(encodeGbk(QStringLiteral("加\n减\r\n乘\r除")), gbkBytes(QStringLiteral("加\r\n减\r\n乘\r\n除")));
