@@ -18,6 +18,9 @@ public:
     bool askOkCancel(const QString& text, const QString& title, MessageIcon icon) override;
     QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
 
+protected:
+    QWidget* parentWidget() const { return m_parent; }
+
 private:
     QPointer<QWidget> m_parent;
 };

@@ -1,5 +1,10 @@
 #include "drillgenmodel.h"
 
+#include "drillgen/output/textbank.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace drillgen {
 
 DrillgenModel::DrillgenModel(common::UserDialogs& dialogs, std::unique_ptr<RandomSource> random)
@@ -30,6 +35,25 @@ bool DrillgenModel::chooseLevel(qsizetype index)
     // levelParams and the sheet change together: the exports read both.
     m_sheet = generateSheet(*check.level, *m_random);
     m_levelParams = params;
+    m_test.setItems({m_sheet->addSubItems, m_sheet->mulItems, m_sheet->divItems});
+    return true;
+}
+
+bool DrillgenModel::saveTextBank(const QString& editorText)
+{
+    const QString folder = m_saveFolder.isEmpty() ? QDir::currentPath() : m_saveFolder;
+    QString path = m_dialogs.askSaveFileName(QStringLiteral("另存为"), QStringLiteral("文本题库 (*.txt)"), folder);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    m_saveFolder = QFileInfo(path).absolutePath();
+    if (!writeTextBank(path, editorText).ok) {
+        m_dialogs.inform(QStringLiteral("无法保存文件“%1”。\n请检查文件夹是否存在、磁盘是否可写。")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QStringLiteral("提示"), common::MessageIcon::Warning);
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "drillgen/generator/levelfile.h"
 #include "drillgen/generator/random.h"
 #include "drillgen/generator/sheet.h"
+#include "drillgen/test/onscreentest.h"
 
 #include <QList>
 #include <QStringList>
@@ -33,12 +34,23 @@ public:
     const QStringList& levelParams() const { return m_levelParams; }
     const std::optional<Sheet>& sheet() const { return m_sheet; }
 
+    // The on-screen test of the current sheet; a new sheet starts a new one.
+    OnScreenTest& test() { return m_test; }
+
+    // 保存为文本文件: asks for a file name ("另存为", *.txt; ".txt" is added
+    // to a name without an extension) and writes the editor text as a text
+    // question bank. Cancel writes nothing; a file that cannot be written is
+    // reported by name. True when a file was written.
+    bool saveTextBank(const QString& editorText);
+
 private:
     common::UserDialogs& m_dialogs;
     std::unique_ptr<RandomSource> m_random;
     QList<LevelEntry> m_levels;
     QStringList m_levelParams;
     std::optional<Sheet> m_sheet;
+    OnScreenTest m_test;
+    QString m_saveFolder;  // where the save dialog starts
 };
 
 }  // namespace drillgen

@@ -8,7 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -164,4 +168,65 @@ TEST_F(DrillgenWindow, TheNumeralFontIsRegisteredFromTheInstallFolder)
     common::setInstallDir({});
     EXPECT_EQ(m_window->numeralFontFamily(), QStringLiteral("CNumFont"));
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("CNumFont")));
+}
+
+TEST_F(DrillgenWindow, MenusHoldEveryItemInDesignOrder)
+{
+    start({named("测试一级").line()});
+    const auto captions = [this](const QString& menu) {
+        QStringList list;
+        for (const QAction* action : find<QMenu>(menu)->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text()) + u'|' + action->objectName();
+        return list;
+    };
+    EXPECT_EQ(captions("mnfile"),
+              (QStringList{"新建试题(&N)|menufile_0", "保存为文本文件(&T)...|menufile_1", "导出为WORD文件(&W)|menufile_2",
+                           "导出为EXCEL文件(&E)|menufile_3", "-|menufile_4", "退出(&Q)|menufile_5"}));
+    EXPECT_EQ(captions("mnedit"), (QStringList{"计算(&C)|menuedit_0", "字频统计(&T)...|menuedit_1",
+                                               "查找(&F)..|menuedit_2", "查找替换(&R)...|menuedit_3"}));
+    EXPECT_EQ(captions("mntest"), (QStringList{"开始(&S)|menutest_0", "交卷(&J)|menutest_1", "-|menutest_2",
+                                               "上一页(&P)|menutest_3", "下一页(&N)|menutest_4"}));
+    EXPECT_EQ(captions("mnhelp"), (QStringList{"帮助主题(&M)|menuhelp_0", "访问作者网站(&W)|menuhelp_1",
+                                               "写信给作者(&E)|menuhelp_2", "-|menuhelp_3", "关于(&A)...|menuhelp_4"}));
+    QStringList titles;
+    for (const QAction* action : m_window->menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "测试(&T)", "帮助(&H)"}));
+}
+
+TEST_F(DrillgenWindow, ToolbarHasSixteenButtonsWithKeysCaptionsAndTooltips)
+{
+    start({named("测试一级").line()});
+    const QStringList expected = {
+        "tbnew|新建|新建试题",         "tbsave|保存|保存为Tallyon支持的文本题库", "tbword|WORD|导出为WORD格式",
+        "tbexcel|EXCEL|导出为EXCEL格式", "tbfg1||",                           "tbcalc|计算|计算选定行表达式的结果",
+        "tbtongji|统计|统计本套试题数字出现频率", "tbfind|查找|查找试题中的数字", "tbreplace|替换|替换试题中的数字",
+        "tbfg2||",                     "tbtest|开考|进入考试模式",             "tbjiao|交卷|退出考试模式",
+        "tbup|上页|翻到上一页试题",     "tbdown|下页|翻到下一页试题",           "tbfg3||",
+        "tbhelp|帮助|本软件帮助文件"};
+    QStringList buttons;
+    QToolBar* toolbar = find<QToolBar>("Toolbar1");
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator()) {
+            buttons << action->objectName() + QStringLiteral("||");
+            continue;
+        }
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        buttons << button->objectName() + u'|' + button->text() + u'|' + button->toolTip();
+    }
+    EXPECT_EQ(buttons, expected);
+}
+
+TEST_F(DrillgenWindow, StatusBarShowsDateTimeAndTheTestClock)
+{
+    start({named("测试一级").line()});
+    EXPECT_EQ(find<QLabel>("StatusBar_1")->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(find<QLabel>("StatusBar_3")->text(), QStringLiteral("00:00:00"));
+    QProgressBar* pbar = find<QProgressBar>("PBar");
+    EXPECT_FALSE(pbar->isVisibleTo(m_window.get()));
+    EXPECT_EQ(pbar->size(), QSize(100, 17));
+    EXPECT_EQ(m_window->size(), QSize(818, 565));
+    EXPECT_FALSE(m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }

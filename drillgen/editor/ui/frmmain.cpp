@@ -1,16 +1,18 @@
 #include "frmmain.h"
 
+#include "commondialog.h"
 #include "numeralfont.h"
 
 #include "common/paths.h"
 #include "common/ui/qtplatform.h"
+#include "drillgen/test/ui/pictest.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QToolBar>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace drillgen {
@@ -40,62 +42,45 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
-    m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<common::QtUserDialogs>(this);
+    m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<CommonDialog>(this);
+    m_desktop = platform.desktop ? std::move(platform.desktop) : std::make_unique<common::QtDesktop>();
     std::unique_ptr<RandomSource> random =
         platform.random ? std::move(platform.random) : std::make_unique<SeededRandom>(SeededRandom::clockSeed());
     m_model = std::make_unique<DrillgenModel>(*m_dialogs, std::move(random));
 
     createMenus();
     createToolbar();
-    m_text1 = new QPlainTextEdit(this);
+    m_workArea = new QStackedWidget(this);
+    m_text1 = new QPlainTextEdit(m_workArea);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFont(editorFont());
     m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setCentralWidget(m_text1);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);
+    m_workArea->addWidget(m_text1);
+    createTestPanel();
+    setCentralWidget(m_workArea);
+    createStatusBar();
+    connectEditorCommands();
+    connectTestCommands();
+    connectExports();
 
-    // Fixed size, no maximize button.
+    // Fixed size, centred, no minimize or maximize button.
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 Frmmain::~Frmmain() = default;
-
-void Frmmain::createMenus()
-{
-    m_mnfile = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    m_mnfile->setObjectName(QStringLiteral("mnfile"));
-    m_menutiku = new QMenu(QStringLiteral("新建试题(&N)"), m_mnfile);
-    m_menutiku->setObjectName(QStringLiteral("menutiku"));
-    m_menufile0 = m_mnfile->addMenu(m_menutiku);
-    m_menufile0->setObjectName(QStringLiteral("menufile_0"));
-}
-
-void Frmmain::createToolbar()
-{
-    m_toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-    m_toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar1->setMovable(false);
-    m_toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_tbnew = new QToolButton(m_toolbar1);
-    m_tbnew->setObjectName(QStringLiteral("tbnew"));
-    m_tbnew->setText(QStringLiteral("新建"));
-    m_tbnew->setToolTip(QStringLiteral("新建试题"));
-    m_tbnew->setPopupMode(QToolButton::MenuButtonPopup);
-    m_tbnew->setMenu(new QMenu(m_tbnew));
-    m_toolbar1->addWidget(m_tbnew);
-    // The button itself (not its drop-down) empties the editor.
-    connect(m_tbnew, &QToolButton::clicked, this, [this] { m_text1->clear(); });
-}
 
 void Frmmain::startUp(const QString& levelFile)
 {
     m_model->loadLevels(levelFile);
     fillLevelMenus();
     m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    m_pictest->setNumeralFont(m_numeralFontFamily);
 }
 
 void Frmmain::fillLevelMenus()

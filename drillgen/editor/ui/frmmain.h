@@ -4,29 +4,42 @@
 #include "drillgen/editor/drillgenmodel.h"
 #include "drillgen/generator/random.h"
 
+#include <QList>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
+class QStackedWidget;
 class QToolBar;
 class QToolButton;
 
 namespace drillgen {
 
-// The exam-sheet generator's main window: the level menu, the toolbar's
-// level drop-down and the editor Text1. It forwards a chosen level to the
-// model and shows the sheet the model made; the rules live in the model.
+class FindDialog;
+class Pictest;
+
+// The exam-sheet generator's main window: menus, the toolbar Toolbar1, the
+// editor Text1 (or the test panel Pictest in its place) and the status bar.
+// It forwards commands to the model and shows what the model says; the rules
+// live in the model. Frmmain is split by concern: frmmain.cpp (controls and
+// layout), frmmain_menus.cpp (menus, toolbar, status bar), frmmain_editor.cpp
+// (editor tools, find/replace, saving, help), frmmain_test.cpp (the on-screen
+// test) and frmmain_exports.cpp (document exports).
 class Frmmain : public QMainWindow {
     Q_OBJECT
 public:
-    // Platform pieces; any left empty gets the desktop's own (dialogs) or a
-    // generator seeded from the clock (random).
+    // Platform pieces; any left empty gets the desktop's own (dialogs,
+    // desktop) or a generator seeded from the clock (random).
     struct Platform {
         std::unique_ptr<common::UserDialogs> dialogs;
         std::unique_ptr<RandomSource> random;
+        std::unique_ptr<common::Desktop> desktop;
     };
     // The window's fixed size in twips (15 twips = 1 pixel).
     static constexpr int kWidthTwips = 12270;
@@ -44,27 +57,87 @@ public:
     void chooseLevel(qsizetype index);
 
     DrillgenModel& model() { return *m_model; }
+    common::UserDialogs& dialogs() { return *m_dialogs; }
+    common::Desktop& desktop() { return *m_desktop; }
     // The family of the registered numeral font; empty when it could not be registered.
     const QString& numeralFontFamily() const { return m_numeralFontFamily; }
 
     // Controls, by their design names (also their objectName).
     QMenu* m_mnfile = nullptr;
-    QAction* m_menufile0 = nullptr;  // 新建试题(&N)
-    QMenu* m_menutiku = nullptr;     // the level submenu
+    QList<QAction*> m_menufile;  // [0] 新建试题 … [5] 退出; [4] is the separator
+    QMenu* m_menutiku = nullptr;  // the level submenu
+    QMenu* m_mnedit = nullptr;
+    QList<QAction*> m_menuedit;  // 计算, 字频统计, 查找, 查找替换
+    QMenu* m_mntest = nullptr;
+    QList<QAction*> m_menutest;  // 开始, 交卷, separator, 上一页, 下一页
+    QMenu* m_mnhelp = nullptr;
+    QList<QAction*> m_menuhelp;  // 帮助主题, 网站, 写信, separator, 关于
     QToolBar* m_toolbar1 = nullptr;
     QToolButton* m_tbnew = nullptr;  // its drop-down lists the levels
+    QToolButton* m_tbsave = nullptr;
+    QToolButton* m_tbword = nullptr;   // connected by the exports
+    QToolButton* m_tbexcel = nullptr;  // connected by the exports
+    QToolButton* m_tbcalc = nullptr;
+    QToolButton* m_tbtongji = nullptr;
+    QToolButton* m_tbfind = nullptr;
+    QToolButton* m_tbreplace = nullptr;
+    QToolButton* m_tbtest = nullptr;
+    QToolButton* m_tbjiao = nullptr;
+    QToolButton* m_tbup = nullptr;
+    QToolButton* m_tbdown = nullptr;
+    QToolButton* m_tbhelp = nullptr;
+    QStackedWidget* m_workArea = nullptr;  // Text1, or Pictest during a test
     QPlainTextEdit* m_text1 = nullptr;
+    Pictest* m_pictest = nullptr;
+    QList<QLabel*> m_statusPanels;    // StatusBar_1 date, StatusBar_2 time, StatusBar_3 test clock
+    QProgressBar* m_pbar = nullptr;   // PBar, shown only during the exports
 
 private:
     void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createTestMenu();
+    void createHelpMenu();
     void createToolbar();
+    QToolButton* addToolButton(const QString& key, const QString& caption, const QString& toolTip);
+    void addToolSeparator(const QString& key);
+    void createStatusBar();
+    void updateDateAndTime();
     void fillLevelMenus();
     QAction* levelAction(QMenu* menu, const QString& name, const QString& caption, qsizetype index);
     void showSheet();
 
+    // Menu item and toolbar button run one handler.
+    void connectCommand(QAction* item, QToolButton* button, const std::function<void()>& handler);
+
+    // frmmain_editor.cpp
+    void connectEditorCommands();
+    void calculateSelection();
+    void countDigits();
+    void openFindDialog(bool replace);
+    bool findNext(bool downOnly);
+    void replaceSelection();
+    void replaceEverywhere();
+    void saveTextBank();
+    void showHelpTopics();
+    void openLink(const QString& link);
+    void showAbout();
+
+    // frmmain_test.cpp
+    void createTestPanel();
+    void connectTestCommands();
+    void startTest();
+    void handIn();
+    void showTestState();
+
+    // frmmain_exports.cpp
+    void connectExports();
+
     std::unique_ptr<common::UserDialogs> m_dialogs;
+    std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
     QString m_numeralFontFamily;
+    FindDialog* m_findDialog = nullptr;  // the one open Find or Replace dialog
 };
 
 }  // namespace drillgen

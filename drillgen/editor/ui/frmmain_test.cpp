@@ -1,0 +1,55 @@
+// The on-screen test: 开始 / 交卷 / 上一页 / 下一页 from the 测试 menu and the
+// toolbar, the test panel Pictest in the editor's place and the clock in the
+// third status-bar panel.
+
+#include "frmmain.h"
+
+#include "drillgen/test/onscreentest.h"
+#include "drillgen/test/ui/pictest.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace drillgen {
+
+void Frmmain::createTestPanel()
+{
+    OnScreenTest& test = m_model->test();
+    m_pictest = new Pictest(test, m_workArea);
+    m_workArea->addWidget(m_pictest);
+    connect(m_pictest, &Pictest::allDone, this, [this] { m_dialogs->inform(OnScreenTest::endMessage()); });
+    connect(&test, &OnScreenTest::testingChanged, this, &Frmmain::showTestState);
+}
+
+void Frmmain::connectTestCommands()
+{
+    OnScreenTest& test = m_model->test();
+    connect(&test.clock(), &TestClock::changed, this,
+            [this] { m_statusPanels[2]->setText(m_model->test().clock().text()); });
+    m_statusPanels[2]->setText(test.clock().text());
+    connectCommand(m_menutest[0], m_tbtest, [this] { startTest(); });
+    connectCommand(m_menutest[1], m_tbjiao, [this] { handIn(); });
+    connectCommand(m_menutest[3], m_tbup, [this] { m_model->test().previousPage(); });
+    connectCommand(m_menutest[4], m_tbdown, [this] { m_model->test().nextPage(); });
+}
+
+void Frmmain::startTest()
+{
+    m_model->test().start();
+}
+
+void Frmmain::handIn()
+{
+    m_model->test().handIn();
+}
+
+void Frmmain::showTestState()
+{
+    const bool testing = m_model->test().testing();
+    m_workArea->setCurrentWidget(testing ? static_cast<QWidget*>(m_pictest) : m_text1);
+}
+
+}  // namespace drillgen
