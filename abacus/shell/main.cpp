@@ -1,5 +1,6 @@
 #include "ui/frmmain.h"
 #include "ui/headless.h"
+#include "ui/headless_tools.h"
 #include "ui/screenshot.h"
 
 #include "common/ui/appsetup.h"
@@ -12,7 +13,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (abacus::isScreenshotCommand(arguments))
+    // A tool's values are texts: "abacus --amount --screenshot" asks for an amount.
+    if (abacus::isScreenshotCommand(arguments) && !abacus::isToolCommand(arguments))
         return abacus::runScreenshot(argc, argv, arguments);
     if (abacus::isHeadlessCommand(arguments)) {
         QCoreApplication app(argc, argv);

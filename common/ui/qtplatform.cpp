@@ -1,5 +1,7 @@
 #include "qtplatform.h"
 
+#include "common/calculators.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,10 +80,8 @@ bool QtDesktop::startProgram(const QString& path, const QStringList& arguments)
 
 bool QtDesktop::startCalculator()
 {
-    static const char* const calculators[] = {"gnome-calculator", "kcalc", "qalculate-gtk",
-                                              "galculator", "mate-calc", "xcalc"};
-    for (const char* name : calculators) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    for (const CalculatorProgram& calculator : kCalculators) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(calculator.program));
         if (!program.isEmpty())
             return QProcess::startDetached(program, {});
     }

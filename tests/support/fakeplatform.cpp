@@ -7,9 +7,11 @@ void FakeDialogs::inform(const QString& text, const QString& title, common::Mess
     messages.append({text, title, icon});
 }
 
-QString FakeDialogs::askText(const QString& prompt, const QString&, const QString&)
+QString FakeDialogs::askText(const QString& prompt, const QString& title, const QString& defaultText)
 {
     prompts << prompt;
+    askTitles << title;
+    askDefaults << defaultText;
     return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
 }
 

@@ -22,6 +22,8 @@ public:
 
     QList<Shown> messages;        // inform and askOkCancel, in order
     QStringList prompts;          // askText prompts, in order
+    QStringList askTitles;        // askText titles and default texts, in the same order
+    QStringList askDefaults;
     QStringList textAnswers;      // answers to askText, taken from the front; none left = Cancel
     QList<bool> okCancelAnswers;  // answers to askOkCancel; none left = Cancel
     QStringList saveFileNames;    // answers to askSaveFileName; none left = Cancel

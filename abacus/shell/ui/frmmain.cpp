@@ -81,6 +81,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     buildMenus();
     connectBoard();
     connectDemonstrator();
+    connectTools();
     refreshFromModel();
     setZoom(initialZoom());
     resize(viewSize(View::Professional));

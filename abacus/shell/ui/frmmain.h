@@ -3,6 +3,7 @@
 #include "abacus/shell/abacusmodel.h"
 #include "abacus/shell/shellsettings.h"
 #include "abacus/shell/skinlist.h"
+#include "abacus/tools/arithmetictools.h"
 #include "common/platform.h"
 #include "twiplayout.h"
 
@@ -141,6 +142,9 @@ private:
     void popUpInOut(const AbacusModel::InOutMenu& menu);
     void refreshDemonstrator();
 
+    // frmmain_tools.cpp: the 工具 items from 珠心算出题器 on.
+    void connectTools();
+
     // frmmain_shell.cpp
     void loadInstallPictures();
     void applySettings(const StoredSettings& settings);
@@ -158,6 +162,8 @@ private:
 
     Platform m_platform;
     std::unique_ptr<AbacusModel> m_model;
+    std::unique_ptr<ToolsHost> m_toolsHost;
+    std::unique_ptr<ArithmeticTools> m_tools;
     EffectPlayer* m_player = nullptr;
     QObject* m_demoEventHook = nullptr;  // filters operand fields and lists; goes before they do
     TwipLayout m_layout;

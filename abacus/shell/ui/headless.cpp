@@ -1,4 +1,5 @@
 #include "headless.h"
+#include "headless_tools.h"
 
 #include "abacus/shell/abacusmodel.h"
 #include "abacus/shell/demorun.h"
@@ -17,6 +18,10 @@ const QString kHelp = QStringLiteral(
     "  abacus --eval 算式          计算算式并输出结果 (失败时退出码 3)\n"
     "  abacus --demo 题目 [--mul-method N] [--div-method N]\n"
     "                              演示一道题并输出计算过程 (N = 0, 1, 2)\n"
+    "  abacus --amount 金额        把金额写成中文大写 (小写金额转大写)\n"
+    "  abacus --factor 自然数      分解质因数 (1 到 99999999)\n"
+    "  abacus --lcm 数1 数2        求两数最小公倍数\n"
+    "  abacus --gcd 数1 数2        求两数最大公因数\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --help               显示本说明");
@@ -86,12 +91,14 @@ int runDemo(const QStringList& arguments)
 
 bool isHeadlessCommand(const QStringList& arguments)
 {
-    return arguments.contains(QStringLiteral("--eval")) || arguments.contains(QStringLiteral("--help")) ||
+    return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) || arguments.contains(QStringLiteral("--help")) ||
            arguments.contains(QStringLiteral("--demo"));
 }
 
 int runHeadless(const QStringList& arguments)
 {
+    if (isToolCommand(arguments))
+        return runToolCommand(arguments);
     if (arguments.contains(QStringLiteral("--eval")))
         return runEval(arguments);
     if (arguments.contains(QStringLiteral("--demo")))

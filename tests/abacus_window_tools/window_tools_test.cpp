@@ -1,0 +1,154 @@
+// The 工具 menu of the main window, item by item, through the real menu
+// actions, fields and clipboard.
+
+#include "abacus/shell/ui/frmmain.h"
+#include "abacus/tools/arithmetictools.h"
+#include "common/paths.h"
+#include "support/fakeplatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace abacus;
+
+namespace {
+
+QTemporaryDir& configFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+const bool kConfigSet = qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "test_abacus_window_tools";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct ToolMenu : ::testing::Test {
+    QTemporaryDir install;
+    testsupport::FakeDialogs* dialogs = nullptr;
+    testsupport::FakeDesktop* desktop = nullptr;
+    std::unique_ptr<Frmmain> window;
+
+    void SetUp() override
+    {
+        application();
+        ASSERT_TRUE(kConfigSet);
+        common::setInstallDir(install.path() + u'/');
+        Frmmain::Platform platform;
+        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
+        auto fakeDesktop = std::make_unique<testsupport::FakeDesktop>();
+        dialogs = fakeDialogs.get();
+        desktop = fakeDesktop.get();
+        platform.dialogs = std::move(fakeDialogs);
+        platform.sound = std::make_unique<testsupport::FakeSound>();
+        platform.desktop = std::move(fakeDesktop);
+        window = std::make_unique<Frmmain>(std::move(platform));
+        window->startUp({});
+        window->show();
+        QApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        common::setInstallDir({});
+    }
+
+    void trigger(int item) { window->findChild<QAction*>(QStringLiteral("menutool_%1").arg(item))->trigger(); }
+    QLineEdit* field(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    void typeOperands(const QString& first, const QString& second)
+    {
+        QTest::keyClicks(field(QStringLiteral("Txtss_0")), first);
+        QTest::keyClicks(field(QStringLiteral("Txtss_1")), second);
+    }
+    QString lastMessage() const { return dialogs->messages.isEmpty() ? QString() : dialogs->messages.last().text; }
+};
+
+}  // namespace
+
+TEST_F(ToolMenu, AmountOfTheWorkedResultIsOfferedAndCopied)
+{
+    typeOperands(QStringLiteral("1200"), QStringLiteral("34.5"));
+    window->findChild<QPushButton*>(QStringLiteral("Cmdjishu"))->click();
+    while (window->model().demonstrator().buttons().step)
+        window->model().demonstrator().step();
+    dialogs->textAnswers = {QStringLiteral("壹仟贰佰叁拾肆元伍角整")};
+    trigger(5);
+    EXPECT_EQ(field(QStringLiteral("txtjg"))->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(dialogs->askDefaults, QStringList{QStringLiteral("壹仟贰佰叁拾肆元伍角整")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("壹仟贰佰叁拾肆元伍角整"));
+}
+
+TEST_F(ToolMenu, AmountOfAnEmptyResultBoxExplainsWhereItReads)
+{
+    trigger(5);
+    EXPECT_EQ(lastMessage(), ArithmeticTools::kEmptyResultBox);
+    EXPECT_TRUE(dialogs->prompts.isEmpty());
+}
+
+TEST_F(ToolMenu, PairToolsReadTheOperandFields)
+{
+    typeOperands(QStringLiteral("12"), QStringLiteral("18"));
+    trigger(7);
+    EXPECT_EQ(lastMessage(), QStringLiteral("12与18两数的最小公倍数是:36    "));
+    trigger(8);
+    EXPECT_EQ(lastMessage(), QStringLiteral("12与18两数的最大公因数是:6    "));
+
+    field(QStringLiteral("Txtss_1"))->setText(QStringLiteral("2.5"));
+    field(QStringLiteral("Txtss_1"))->setFocus();
+    trigger(7);
+    EXPECT_EQ(lastMessage(), ArithmeticTools::kIntegersWanted);
+    EXPECT_EQ(window->focusWidget(), field(QStringLiteral("Txtss_0")));
+}
+
+TEST_F(ToolMenu, FactorisationGoesToTheClipboard)
+{
+    dialogs->textAnswers = {QStringLiteral("360")};
+    trigger(6);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" 360= 2× 2× 2× 3× 3× 5"));
+    EXPECT_EQ(dialogs->messages.last().title, QStringLiteral("分解自然数"));
+}
+
+TEST_F(ToolMenu, ExpressionAndCalculatorAreRefusedDuringTheTest)
+{
+    dialogs->textAnswers = {QStringLiteral("1+2")};
+    trigger(4);
+    EXPECT_EQ(lastMessage(), QStringLiteral("    表达式：1+2 的计算结果是: 3      "));
+    trigger(3);
+    EXPECT_EQ(desktop->calculatorStarts, 1);
+
+    window->model().setTestMode(true);
+    dialogs->messages.clear();
+    dialogs->textAnswers = {QStringLiteral("1+2")};
+    trigger(4);
+    trigger(3);
+    EXPECT_EQ(dialogs->messages.size(), 2);
+    EXPECT_EQ(lastMessage(), ArithmeticTools::kRefusedInTest);
+    EXPECT_EQ(dialogs->prompts.size(), 1);
+    EXPECT_EQ(desktop->calculatorStarts, 1);
+}
+
+TEST_F(ToolMenu, DrillgenBesideTheProgramIsStarted)
+{
+    trigger(1);
+    EXPECT_TRUE(desktop->started.isEmpty());
+    QFile program(install.filePath(QStringLiteral("drillgen")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    trigger(1);
+    EXPECT_EQ(desktop->started, QStringList{install.path() + QStringLiteral("/drillgen")});
+}
