@@ -180,4 +180,24 @@ std::optional<qint32> toInt32HalfEven(double value)
     return static_cast<qint32>(rounded);
 }
 
+QString exactDecimalText(__int128 value, int decimals)
+{
+    const bool negative = value < 0;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(negative ? -(value % 10) : value % 10)));
+        value /= 10;
+    } while (value != 0);
+    if (decimals <= 0)
+        return digits == u"0" ? digits : (negative ? u"-" : u"") + digits + QString(-decimals, u'0');
+    if (digits.size() <= decimals)
+        digits.prepend(QString(decimals - digits.size() + 1, u'0'));
+    QString text = digits.left(digits.size() - decimals) + u'.' + digits.right(decimals);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return negative && text != u"0" ? u'-' + text : text;
+}
+
 }  // namespace common

@@ -22,6 +22,11 @@ QString numberText(double value);
 // (15 significant digits, trailing zeros dropped).
 QString plainNumberText(double value);
 
+// An exact number, value × 10^-decimals, in plain decimal digits: no
+// grouping, no trailing zeros, no point for whole values, "0" before the point
+// below 1, "-" for negatives (1234500, 4 -> "123.45"; 5, 2 -> "0.05"; 12, -2 -> "1200").
+QString exactDecimalText(__int128 value, int decimals);
+
 // Round half to even to the given number of decimals (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value, int decimals = 0);
 

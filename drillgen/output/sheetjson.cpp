@@ -1,5 +1,7 @@
 #include "sheetjson.h"
 
+#include "drillgen/generator/answers.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,12 +22,16 @@ QByteArray member(const char* key, const QJsonValue& value)
 
 QByteArray sheetJson(const QStringList& levelParams, const Sheet& sheet)
 {
+    const SheetAnswers answers = sheetAnswers(sheet);
     const QList<QByteArray> members = {
         member("level", levelParams.value(0)),
         member("levelParams", QJsonArray::fromStringList(levelParams)),
         member("addSubItems", QJsonArray::fromStringList(sheet.addSubItems)),
         member("mulItems", QJsonArray::fromStringList(sheet.mulItems)),
         member("divItems", QJsonArray::fromStringList(sheet.divItems)),
+        member("addSubAnswers", QJsonArray::fromStringList(answers.addSub)),
+        member("mulAnswers", QJsonArray::fromStringList(answers.mul)),
+        member("divAnswers", QJsonArray::fromStringList(answers.div)),
         member("editorText", sheet.editorText),
     };
     QByteArray json = "{\n";

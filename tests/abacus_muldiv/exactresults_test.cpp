@@ -4,6 +4,7 @@
 #include "muldivfixture.h"
 
 #include "abacus/muldiv/operandmeasures.h"
+#include "common/numbers.h"
 
 #include <random>
 
@@ -19,32 +20,6 @@ Wide powerOfTen(int n)
     while (n-- > 0)
         p *= 10;
     return p;
-}
-
-QString wideText(Wide value)
-{
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + int(value % 10)));
-        value /= 10;
-    } while (value > 0);
-    return digits;
-}
-
-// value × 10^-decimals in plain decimal form, as the result box writes it.
-QString decimalText(Wide value, int decimals)
-{
-    QString digits = wideText(value);
-    if (decimals <= 0)
-        return value == 0 ? QStringLiteral("0") : digits + QString(-decimals, u'0');
-    if (digits.size() <= decimals)
-        digits = QString(decimals - digits.size() + 1, u'0') + digits;
-    QString text = digits.left(digits.size() - decimals) + u'.' + digits.right(decimals);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
 }
 
 // An operand as a pupil types it: `integerDigits` digits (0: "0.") and up to
@@ -111,7 +86,7 @@ TEST_F(ExactResults, ProductsOfEveryMultiplicationMethod)
             const Operand a = randomOperand(random, l.integerDigits, l.decimals, l.leadingZeros);
             const Operand b = randomOperand(random, l.integerDigits, l.decimals, l.leadingZeros);
             multiply(a.text, b.text, l.method);
-            const QString expected = decimalText(a.digits * b.digits, a.decimals + b.decimals);
+            const QString expected = common::exactDecimalText(a.digits * b.digits, a.decimals + b.decimals);
             ASSERT_TRUE(host.messages.isEmpty()) << a.text << " x " << b.text << " method " << l.method;
             ASSERT_FALSE(host.stepEnabled) << a.text << " x " << b.text << " method " << l.method;
             ASSERT_EQ(host.result, expected) << a.text << " x " << b.text << " method " << l.method;
@@ -152,7 +127,7 @@ TEST_F(ExactResults, QuotientsOfEveryDivisionMethod)
             const int shift = b.decimals - a.decimals - exponent;
             const Wide truncated = shift >= 0 ? a.digits * powerOfTen(shift) / b.digits
                                               : a.digits / (b.digits * powerOfTen(-shift));
-            const QString expected = decimalText(truncated, -exponent);
+            const QString expected = common::exactDecimalText(truncated, -exponent);
             ASSERT_EQ(host.result, expected) << a.text << " / " << b.text << " method " << l.method;
         }
     }

@@ -104,6 +104,23 @@ TEST(NumberText, IndependentOfTheUserLocale)
     EXPECT_DOUBLE_EQ(leadingNumber(numberText(1.0 / 3)) * 3, 0.999999999999999);
 }
 
+TEST(NumberText, ExactDecimalsInPlainDigits)
+{
+    struct Case {
+        __int128 value;
+        int decimals;
+        const char* text;
+    };
+    const __int128 big = __int128(999999999999999999) * 1000;  // 21 digits, beyond any double
+    const Case cases[] = {
+        {1234500, 4, "123.45"}, {5, 2, "0.05"},  {-250, 2, "-2.5"}, {100, 2, "1"},
+        {0, 2, "0"},            {12, -2, "1200"}, {0, -3, "0"},     {-7, 0, "-7"},
+        {big, 3, "999999999999999999"}, {big + 1, 3, "999999999999999999.001"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exactDecimalText(c.value, c.decimals).toStdString(), c.text);
+}
+
 TEST(Rounding, HalfToEven)
 {
     struct Case {

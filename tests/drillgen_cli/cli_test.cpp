@@ -1,4 +1,5 @@
 #include "common/textfile.h"
+#include "drillgen/generator/answers.h"
 #include "drillgen/generator/levelfile.h"
 #include "drillgen/output/textbank.h"
 #include "support/programrun.h"
@@ -72,12 +73,15 @@ TEST_F(DrillgenCli, WritesTheSheetAsJsonTheSameForTheSameSeed)
     const QJsonDocument json = QJsonDocument::fromJson(first, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << first.toStdString();
     const QJsonObject sheet = json.object();
-    EXPECT_EQ(sheet.keys().size(), 6);
+    EXPECT_EQ(sheet.keys().size(), 9);
     EXPECT_LT(first.indexOf("\"level\""), first.indexOf("\"levelParams\""));
     EXPECT_LT(first.indexOf("\"levelParams\""), first.indexOf("\"addSubItems\""));
     EXPECT_LT(first.indexOf("\"addSubItems\""), first.indexOf("\"mulItems\""));
     EXPECT_LT(first.indexOf("\"mulItems\""), first.indexOf("\"divItems\""));
-    EXPECT_LT(first.indexOf("\"divItems\""), first.indexOf("\"editorText\""));
+    EXPECT_LT(first.indexOf("\"divItems\""), first.indexOf("\"addSubAnswers\""));
+    EXPECT_LT(first.indexOf("\"addSubAnswers\""), first.indexOf("\"mulAnswers\""));
+    EXPECT_LT(first.indexOf("\"mulAnswers\""), first.indexOf("\"divAnswers\""));
+    EXPECT_LT(first.indexOf("\"divAnswers\""), first.indexOf("\"editorText\""));
     EXPECT_EQ(sheet.value("level").toString(), QStringLiteral("测试二级"));
     QStringList params;
     for (const QJsonValue& v : sheet.value("levelParams").toArray())
@@ -86,6 +90,22 @@ TEST_F(DrillgenCli, WritesTheSheetAsJsonTheSameForTheSameSeed)
     EXPECT_EQ(sheet.value("addSubItems").toArray().size(), 10);
     EXPECT_EQ(sheet.value("mulItems").toArray().size(), 10);
     EXPECT_EQ(sheet.value("divItems").toArray().size(), 10);
+    const struct {
+        const char* items;
+        const char* answers;
+        QString (*answer)(const QString&);
+    } sections[] = {{"addSubItems", "addSubAnswers", drillgen::addSubAnswer},
+                    {"mulItems", "mulAnswers", drillgen::mulAnswer},
+                    {"divItems", "divAnswers", drillgen::divAnswer}};
+    for (const auto& section : sections) {
+        const QJsonArray items = sheet.value(section.items).toArray();
+        const QJsonArray answers = sheet.value(section.answers).toArray();
+        ASSERT_EQ(answers.size(), items.size()) << section.answers;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            EXPECT_FALSE(answers.at(i).toString().isEmpty());
+            EXPECT_EQ(answers.at(i).toString(), section.answer(items.at(i).toString())) << section.answers << i;
+        }
+    }
     const QString editorText = sheet.value("editorText").toString();
     EXPECT_TRUE(editorText.endsWith(QStringLiteral("=\r\n\r\n")));
     EXPECT_TRUE(editorText.contains(sheet.value("mulItems").toArray().at(0).toString() + QStringLiteral("\r\n\r\n")));
