@@ -19,6 +19,9 @@ void setUpApplication(QApplication& app, const QString& applicationName)
 {
     QApplication::setOrganizationName(applicationName);
     QApplication::setApplicationName(applicationName);
+    // The window's WM_CLASS is the application name (the StartupWMClass of the
+    // menu entry); Wayland compositors match by the desktop file name instead.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyon.") + applicationName);
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});

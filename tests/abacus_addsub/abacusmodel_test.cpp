@@ -147,6 +147,29 @@ TEST_F(ModelFixture, FailedExportIsReported)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+TEST_F(ModelFixture, ExportIntoAnUnwritableInstallFolderGoesToTheDocumentsAndSaysWhere)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    common::setInstallDir(installDir.path() + QStringLiteral("/not-there"));  // as unwritable as it gets for root
+    work(QStringLiteral("105+2="));
+    const bool exported = model.exportRecord();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    ASSERT_TRUE(exported);
+    const QString path = home.path() + QStringLiteral("/Documents/") + AbacusModel::kExportFileName;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), golden("105plus2.txt"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).text.contains(path)) << dialogs.messages.at(0).text.toStdString();
+    EXPECT_EQ(desktop.opened, QStringList{path});
+}
+
 TEST_F(ModelFixture, PasteLoadsAQuestionOrSetsOperandOne)
 {
     struct Case {
