@@ -1,6 +1,7 @@
 #!/bin/sh
 # Make the sounds of install/wav/: the bead click and the spoken Mandarin digits,
-# decimal point, operators and the "wrong" cue.
+# decimal point, operators, the "wrong" cue, and the place words with which the
+# listening drill reads whole numbers (十 百 千 万, 两 for 2 before them, 等于).
 #
 # Needs sox and espeak-ng (Debian packages sox, espeak-ng). The generated files are
 # committed, so a build needs neither tool; run this only to change the sounds:
@@ -58,6 +59,12 @@ speak jian3 减.wav
 speak cheng2 乘.wav
 speak chu2 除.wav
 speak cuo4 错.WAV
+speak shi2 十.wav
+speak bai3 百.wav
+speak qian1 千.wav
+speak wan4 万.wav
+speak liang3 两.wav
+speak "deng3 yu2" 等于.wav
 
 # The bead click: a 1.5 ms noise burst (the impact) rings three narrow resonances of a
 # small hardwood body, each decaying within a few milliseconds, plus a little of the

@@ -6,6 +6,7 @@
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
 #include "abacus/board/presentation.h"
+#include "abacus/flash/flashdrill.h"
 #include "abacus/muldiv/muldivmethods.h"
 #include "common/platform.h"
 
@@ -30,6 +31,7 @@ public:
     QuestionList& questions() { return m_questions; }
     Demonstrator& demonstrator() { return m_demo; }
     MulDivMethods& mulDiv() { return m_mulDiv; }
+    FlashDrill& flash() { return m_flash; }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
 
@@ -132,6 +134,7 @@ private:
     Demonstrator m_demo;
     MulDivWindow m_mulDivWindow{*this};
     MulDivMethods m_mulDiv{m_board, m_record, m_rhymes, m_mulDivWindow};
+    FlashDrill m_flash{[this] { return m_board.soundOn(); }};
     QString m_resultText;
     bool m_testMode = false;
     bool m_rodsShown = true;

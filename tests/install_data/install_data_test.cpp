@@ -83,6 +83,7 @@ TEST(InstallData, EverySoundTheProgramsPlayIsAudiblePcm)
     const QStringList names = {
         "click.wav", "0.wav", "1.wav",  "2.wav",  "3.wav",  "4.wav",  "5.wav",  "6.wav",  "7.wav",
         "8.wav",     "9.wav", "点.wav", "加.wav", "减.wav", "乘.wav", "除.wav", "错.WAV",
+        "十.wav",    "百.wav", "千.wav", "万.wav", "两.wav", "等于.wav",
     };
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());

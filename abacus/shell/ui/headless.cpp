@@ -1,4 +1,5 @@
 #include "headless.h"
+#include "headless_flash.h"
 #include "headless_tools.h"
 
 #include "abacus/shell/abacusmodel.h"
@@ -22,6 +23,9 @@ const QString kHelp = QStringLiteral(
     "  abacus --factor 自然数      分解质因数 (1 到 99999999)\n"
     "  abacus --lcm 数1 数2        求两数最小公倍数\n"
     "  abacus --gcd 数1 数2        求两数最大公因数\n"
+    "  abacus --flash-numbers --digits 位数 --terms 口数 [--subtract] [--seed 种子]\n"
+    "                              输出一轮闪电心算的数 (减数前带 -) 和 =总和\n"
+    "  abacus --say 数             输出 0 到 99999999 的整数的普通话读法\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --help               显示本说明");
@@ -91,8 +95,9 @@ int runDemo(const QStringList& arguments)
 
 bool isHeadlessCommand(const QStringList& arguments)
 {
-    return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) || arguments.contains(QStringLiteral("--help")) ||
-           arguments.contains(QStringLiteral("--demo"));
+    return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) ||
+           arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
+           arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say"));
 }
 
 int runHeadless(const QStringList& arguments)
@@ -103,6 +108,10 @@ int runHeadless(const QStringList& arguments)
         return runEval(arguments);
     if (arguments.contains(QStringLiteral("--demo")))
         return runDemo(arguments);
+    if (arguments.contains(QStringLiteral("--flash-numbers")))
+        return runFlashNumbers(arguments);
+    if (arguments.contains(QStringLiteral("--say")))
+        return runSay(arguments);
     common::printOut(kHelp);
     return 0;
 }

@@ -1,0 +1,237 @@
+#include "abacus/flash/flashdrill.h"
+#include "abacus/flash/mandarinreading.h"
+
+#include "common/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace abacus;
+
+namespace {
+
+// The drill's timer needs an application object; never destroyed, as Qt's
+// globals are gone by the time statics are.
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "test_abacus_flash";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+// A clock the test moves by hand, and a drill on it whose sounds go to a list.
+struct Drill : ::testing::Test {
+    QTemporaryDir install;
+    QCoreApplication& app = application();
+    qint64 now = 100000;
+    bool soundOn = true;
+    FlashDrill drill{[this] { return soundOn; }};
+    QStringList played;
+    int focusRequests = 0;
+
+    void SetUp() override
+    {
+        QDir(install.path()).mkpath(QStringLiteral("wav"));
+        for (const char* name : {"错.WAV", "减.wav", "等于.wav", "十.wav", "1.wav", "2.wav", "3.wav", "4.wav", "5.wav",
+                                 "6.wav", "7.wav", "8.wav", "9.wav", "百.wav"}) {
+            QFile file(install.filePath(QStringLiteral("wav/") + QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        common::setInstallDir(install.path() + u'/');
+        drill.setClock([this] { return now; });
+        drill.setRandom(std::make_unique<SeededFlashRandom>(7));
+        drill.setSoundLength([](const QString&) { return qint64(250); });
+        QObject::connect(&drill, &FlashDrill::soundDue, [this](const QString& path) { played << path.section(u'/', -1); });
+        QObject::connect(&drill, &FlashDrill::answerFocusRequested, [this] { ++focusRequests; });
+    }
+
+    void use(int digits, int terms, double seconds, bool subtract = false, bool voice = false)
+    {
+        FlashSettings settings;
+        settings.digits = digits;
+        settings.terms = terms;
+        settings.seconds = seconds;
+        settings.subtract = subtract;
+        settings.voice = voice;
+        drill.setSettings(settings);
+    }
+
+    // Runs the clock to the answer; every wake-up comes `lateMs` after its cue.
+    // Gives the clock time at which each term appeared.
+    QList<qint64> runToAnswer(qint64 lateMs = 0)
+    {
+        QList<qint64> shownAt;
+        int lastShown = -1;
+        while (drill.nextCueMs() >= 0) {
+            now = std::max(now, drill.nextCueMs() + lateMs);
+            drill.tick();
+            if (drill.shownTerm() >= 0 && drill.shownTerm() != lastShown) {
+                shownAt << now;
+                lastShown = drill.shownTerm();
+            }
+        }
+        return shownAt;
+    }
+
+    void answer(qint64 value) { drill.pressEnter(QString::number(value)); }
+};
+
+}  // namespace
+
+TEST_F(Drill, TermsStartOnTheTimetableOfTheModelsClock)
+{
+    use(3, 15, 3);  // 十段
+    drill.start();
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::CountIn);
+    EXPECT_EQ(drill.countIn(), 3);
+    const qint64 start = drill.startedAtMs();
+    const QList<qint64> shownAt = runToAnswer();
+    ASSERT_EQ(shownAt.size(), 15);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(shownAt[i], start + 3000 + 200 * i) << i;
+    EXPECT_EQ(shownAt[14] - shownAt[0], 2800);
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Answering);
+    EXPECT_EQ(focusRequests, 1);
+}
+
+TEST_F(Drill, LateWakeUpsDoNotAddUp)
+{
+    use(3, 15, 3);
+    drill.start();
+    const qint64 start = drill.startedAtMs();
+    // Every wake-up 7 ms late: each term is still due at its own time, so the
+    // lateness never grows over the run.
+    const QList<qint64> shownAt = runToAnswer(7);
+    ASSERT_EQ(shownAt.size(), 15);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(shownAt[i], start + 3000 + 200 * i + 7) << i;
+}
+
+TEST_F(Drill, AfterAStallEachTermIsStillShownBeforeItGoes)
+{
+    use(1, 4, 4);
+    drill.start();
+    now += 3900;  // past the first term's show and blank
+    drill.tick();
+    EXPECT_EQ(drill.shownTerm(), 0);
+    drill.tick();
+    EXPECT_EQ(drill.shownTerm(), -1);
+}
+
+TEST_F(Drill, BlankBetweenTermsAndNumbersFollowTheRun)
+{
+    use(1, 4, 4);
+    drill.start();
+    now = drill.startedAtMs() + 3000;
+    drill.tick();
+    EXPECT_EQ(drill.shownTerm(), 0);
+    now += 749;
+    drill.tick();
+    EXPECT_EQ(drill.shownTerm(), 0);
+    now += 1;
+    drill.tick();
+    EXPECT_EQ(drill.shownTerm(), -1);
+    EXPECT_EQ(drill.terms().size(), 4);
+}
+
+TEST_F(Drill, MarksTheExactSumAndKeepsTheSittingsTally)
+{
+    use(2, 5, 5, true);
+    drill.start();
+    runToAnswer();
+    drill.pressEnter(QString());  // an empty box is not an answer
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Answering);
+    answer(drill.sum());
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Marked);
+    EXPECT_TRUE(drill.lastAnswerRight());
+    EXPECT_TRUE(played.isEmpty());
+
+    drill.pressEnter(QString());  // Enter again: the next run
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::CountIn);
+    runToAnswer();
+    answer(drill.sum() + 1);
+    EXPECT_FALSE(drill.lastAnswerRight());
+    EXPECT_EQ(played, QStringList{"错.WAV"});
+
+    drill.pressEnter(QString());
+    runToAnswer();
+    answer(drill.sum());
+    EXPECT_EQ(drill.answered(), 3);
+    EXPECT_EQ(drill.right(), 2);
+    EXPECT_EQ(drill.streak(), 1);
+    EXPECT_EQ(drill.rateText(), QStringLiteral("66.67"));
+}
+
+TEST_F(Drill, AnswersThatAreNoWholeNumberAreNotMarked)
+{
+    use(1, 4, 4);
+    drill.start();
+    runToAnswer();
+    for (const char* text : {"12a", "-3", "1.5", "１２", "1234567890123", " "})
+        drill.pressEnter(QString::fromUtf8(text));
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Answering);
+    EXPECT_EQ(drill.answered(), 0);
+    drill.pressEnter(QStringLiteral("0") + QString::number(drill.sum()));  // a leading zero is still the number
+    EXPECT_TRUE(drill.lastAnswerRight());
+}
+
+TEST_F(Drill, EnterDuringTheRunAndStopCountNothing)
+{
+    use(1, 4, 4);
+    drill.start();
+    now += 3100;
+    drill.tick();
+    drill.pressEnter(QStringLiteral("5"));
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Flashing);
+    drill.stop();
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Idle);
+    EXPECT_EQ(drill.nextCueMs(), -1);
+    EXPECT_EQ(drill.answered(), 0);
+}
+
+TEST_F(Drill, WrongWithoutSoundIsSilent)
+{
+    soundOn = false;
+    use(1, 4, 4);
+    drill.start();
+    runToAnswer();
+    answer(drill.sum() + 1);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(Drill, TheVoiceReadsTheRunAndSaysEqualsAtTheEnd)
+{
+    use(1, 3, 30, true, true);
+    drill.start();
+    runToAnswer();
+    ASSERT_FALSE(played.isEmpty());
+    EXPECT_EQ(played.last(), QStringLiteral("等于.wav"));
+    EXPECT_EQ(played.count(QStringLiteral("减.wav")), 1);
+    QStringList expected;
+    for (const FlashTerm& term : drill.terms())
+        expected << termSyllables(term);
+    expected << kEqualsWordFile;
+    EXPECT_EQ(played, expected);
+}
+
+TEST_F(Drill, SettingsTakeEffectWithTheNextRunAndStayInRange)
+{
+    FlashSettings wild;
+    wild.digits = 9;
+    wild.terms = 1;
+    wild.seconds = 0.01;
+    drill.setSettings(wild);
+    EXPECT_EQ(drill.settings().digits, 5);
+    EXPECT_EQ(drill.settings().terms, 2);
+    EXPECT_EQ(drill.settings().seconds, 0.5);
+    drill.choosePreset(7);  // 三级
+    drill.start();
+    EXPECT_EQ(drill.terms().size(), 10);
+    EXPECT_EQ(drill.plan().stepMs, 1000);
+}
