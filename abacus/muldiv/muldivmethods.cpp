@@ -1,5 +1,6 @@
 #include "muldivmethods.h"
 
+#include "divisionplan.h"
 #include "divisionrhymes.h"
 #include "operandmeasures.h"
 
@@ -434,6 +435,12 @@ void MulDivMethods::dialInByFormula()
         refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
+    const int pa = placeCount(operand(0));
+    const int pb = placeCount(operand(1));
+    if (!quotientFitsBoard(m_digitsA, kScanBaseRod, Board::kRods - 1 - (pa - pb))) {
+        refuse(Demonstrator::kNotSupportedMessage);
+        return;
+    }
     if (!dialIn(m_digitsA, kScanBaseRod))
         return;
     m_workPos = 0;
@@ -463,16 +470,14 @@ void MulDivMethods::dialInByShiftingFirst()
         return;
     }
     m_board.moveUnitRodTo(target);
-    // The rods the unit rod moved: P0 + 1, and one more for each decimal of the dividend.
-    const int shift = target - Board::kDefaultUnitRod;
     const QString rodColumn = fit(QStringLiteral("商的个位在:") + num(target + 1) + QStringLiteral("档     "), 10);
     if (p0 >= 1)
         m_record.append(rodColumn +
                         fit(QStringLiteral("│移档定位法P=") + num(p0) + QStringLiteral("+1") + QStringLiteral("            "), 16) +
-                        QStringLiteral("│个位档向左移：") + num(shift) + QStringLiteral(" 档"));
+                        QStringLiteral("│个位档向左移：") + num(p0 + 1) + QStringLiteral(" 档"));
     else if (p0 == 0)
         m_record.append(rodColumn + fit(QStringLiteral("│移档定位法P=2+1") + QStringLiteral("            "), 16) +
-                        QStringLiteral("│个位档向左移：") + num(shift) + QStringLiteral(" 档"));
+                        QStringLiteral("│个位档向左移：1 档"));
     else
         m_record.append(fit(QStringLiteral("商的个位在:2档     "), 10) +
                         fit(QStringLiteral("│移档定位法P=") + num(p0) + QStringLiteral("+2+1") + QStringLiteral("            "), 16) +
@@ -480,6 +485,10 @@ void MulDivMethods::dialInByShiftingFirst()
     appendSeparator();
     const int la = int(m_digitsA.size());
     if (la > 11) {
+        refuse(Demonstrator::kNotSupportedMessage);
+        return;
+    }
+    if (!quotientFitsBoard(m_digitsA, la + 1, target)) {
         refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
@@ -510,10 +519,30 @@ void MulDivMethods::dialInByFixedUnitRod()
         refuse(Demonstrator::kNotSupportedMessage);
         return;
     }
+    if (!quotientFitsBoard(digits, u - 1, 7)) {
+        refuse(Demonstrator::kNotSupportedMessage);
+        return;
+    }
     if (!dialIn(digits, u - 1))
         return;
     m_workPos = kScanBaseRod - (u - 1);
     m_work = Work::Divide;
+}
+
+// The division is worked on a copy of the board first: a quotient cut off
+// before its units digit (or, below 1, before its first significant digit)
+// would show a wrong number. `digits` go from `firstRod` rightward.
+bool MulDivMethods::quotientFitsBoard(const QString& digits, int firstRod, int quotientUnitRod) const
+{
+    const qint64 dialled = m_board.boardString().toLongLong() +
+                           digits.toLongLong() * powerOfTen(firstRod + 1 - int(digits.size()));
+    if (dialled >= powerOfTen(Board::kRods))
+        return true;  // the dial-in refuses the carry itself
+    const QString boardString = QString::number(dialled).rightJustified(Board::kRods, u'0');
+    const DivisionOutcome outcome = workDivision(boardString, kScanBaseRod - firstRod, m_digitsB.toLongLong());
+    if (!outcome.cutAtQuotientRod)
+        return true;
+    return outcome.stepsWorked > 0 && *outcome.cutAtQuotientRod < quotientUnitRod;
 }
 
 void MulDivMethods::subtractProduct(int rod, qint64 divisor, int q)
@@ -529,28 +558,6 @@ void MulDivMethods::subtractProduct(int rod, qint64 divisor, int q)
         if (product % 10 > 0)
             m_rhymes.subtractDigit(place, product % 10);
     }
-}
-
-// The digits from the scan offset rightward until they hold the divisor;
-// nothing when that would take a rod right of rod 0.
-std::optional<MulDivMethods::PartialDividend> MulDivMethods::partialDividendAt(int offset) const
-{
-    const qint64 divisor = m_digitsB.toLongLong();
-    qint64 value = m_board.digit(kScanBaseRod - offset);
-    while (value < divisor) {
-        ++offset;
-        if (kScanBaseRod - offset < 0)
-            return std::nullopt;
-        value = value * 10 + m_board.digit(kScanBaseRod - offset);
-    }
-    return PartialDividend{value, offset};
-}
-
-bool MulDivMethods::divisionGoesOn() const
-{
-    const QString rest = m_board.boardString().mid(m_workPos + 2);
-    const bool dividendLeft = std::any_of(rest.begin(), rest.end(), [](QChar c) { return c != u'0'; });
-    return dividendLeft && partialDividendAt(m_workPos).has_value();
 }
 
 // The rhyme of the estimate (估商): from the table when it has the case,
@@ -577,25 +584,21 @@ void MulDivMethods::stepDivide()
         m_host.focusDialIn();
         return;
     }
-    const std::optional<PartialDividend> partial = partialDividendAt(m_workPos);
-    if (!partial) {  // the dividend reaches no further than rod 0
+    const qint64 divisor = m_digitsB.toLongLong();
+    const std::optional<DivisionStep> next = nextDivisionStep(m_board.boardString(), m_workPos, divisor);
+    if (!next) {  // used up, or the next step would leave the board: the remainder stays
         m_host.setResultText(quotientSoFar());
         endDivision();
         return;
     }
-    const qint64 divisor = m_digitsB.toLongLong();
-    const int q = int(partial->value / divisor);
-    const int lastRod = kScanBaseRod - partial->endOffset;
-    const int quotientRod = lastRod + int(m_digitsB.size()) + 1;
-    if (!boardTakes({q * powerOfTen(quotientRod)}))
+    if (!boardTakes({next->quotient * powerOfTen(next->quotientRod)}))
         return;
     appendSeparator();
-    m_record.append(divisionRhymeLine(partial->value, q));
-    m_rhymes.addDigit(quotientRod, q);
-    subtractProduct(lastRod, divisor, q);
-    const qint64 remainder = partial->value - q * divisor;
-    m_workPos = partial->endOffset - int(QString::number(remainder).size()) + 1;
-    const bool goesOn = divisionGoesOn();
+    m_record.append(divisionRhymeLine(next->partial, next->quotient));
+    m_rhymes.addDigit(next->quotientRod, next->quotient);
+    subtractProduct(next->lastRod, divisor, next->quotient);
+    m_workPos = scanOffsetAfter(*next, divisor);
+    const bool goesOn = nextDivisionStep(m_board.boardString(), m_workPos, divisor).has_value();
     if (!goesOn || m_divisionMethod == kDivideFormula)
         m_host.setResultText(quotientSoFar());
     else

@@ -97,11 +97,6 @@ private:
     // never work on what another one set up.
     enum class Work { None, HeadMultiply, EmptyBoardMultiply, Divide };
 
-    struct PartialDividend {
-        qint64 value = 0;
-        int endOffset = 0;  // scan offset of its last digit (rod 12 - offset)
-    };
-
     QString operand(int field) const { return m_host.operandText(field); }
     bool operandsAreNumbers();
     bool normalizeOperands();
@@ -118,9 +113,8 @@ private:
     void dialInByShiftingFirst();
     void dialInByFixedUnitRod();
     bool dialIn(const QString& digits, int firstRod);
+    bool quotientFitsBoard(const QString& digits, int firstRod, int quotientUnitRod) const;
 
-    std::optional<PartialDividend> partialDividendAt(int offset) const;
-    bool divisionGoesOn() const;
     QString divisionRhymeLine(qint64 partial, int q) const;
     QString quotientSoFar() const;
     void endDivision();

@@ -1,5 +1,8 @@
 #include "muldivfixture.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace muldivtest;
 
 namespace {
@@ -203,22 +206,34 @@ TEST_F(Division, EachMethodReachesTheSameQuotient)
 }
 
 // A dividend with decimals under the shifting method: the unit rod moves by
-// the decimals too, or the quotient would read 100 times too large.
+// the decimals too, or the quotient would read 100 times too large. The
+// placement line still teaches the rule "the quotient's unit rod is the
+// dividend's unit rod moved left by P0 + 1" (1 for P0 = 0): the dividend's own
+// unit rod already stands left of rod 2 by its decimals.
 TEST_F(Division, ShiftingMethodCountsTheDividendsDecimals)
 {
-    divide(QStringLiteral("1.56"), QStringLiteral("12"), kShift);
-    EXPECT_EQ(board.unitRod(), 7);
-    // The line names the rods the unit rod really moved: 2 + 1 for the place
-    // count and 2 for the decimals.
-    EXPECT_EQ(lines().value(0), QStringLiteral("商的个位在:8档  │移档定位法P=2+1     │个位档向左移：5 档"));
-    EXPECT_EQ(host.result, QStringLiteral("0.13"));
-
-    host.onClearBoard();
-    host.stepEnabled = true;
-    divide(QStringLiteral("0.6"), QStringLiteral("0.3"), kShift);  // divisor place count 0
-    EXPECT_EQ(board.unitRod(), 4);
-    EXPECT_EQ(lines().value(0), QStringLiteral("商的个位在:5档  │移档定位法P=2+1     │个位档向左移：2 档"));
-    EXPECT_EQ(host.result, QStringLiteral("2"));
+    struct Case {
+        const char* a;
+        const char* b;
+        int unitRod;
+        const char* placementLine;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        {"3.7", "3.7", 5, "商的个位在:6档  │移档定位法P=1+1     │个位档向左移：2 档", "1"},
+        {"1.5", "0.5", 4, "商的个位在:5档  │移档定位法P=2+1     │个位档向左移：1 档", "3"},
+        {"1.56", "12", 7, "商的个位在:8档  │移档定位法P=2+1     │个位档向左移：3 档", "0.13"},
+        {"0.6", "0.3", 4, "商的个位在:5档  │移档定位法P=2+1     │个位档向左移：1 档", "2"},
+        {"156", "12", 5, "商的个位在:6档  │移档定位法P=2+1     │个位档向左移：3 档", "13"},
+    };
+    for (const Case& c : cases) {
+        host.onClearBoard();
+        host.stepEnabled = true;
+        divide(QString::fromLatin1(c.a), QString::fromLatin1(c.b), kShift);
+        EXPECT_EQ(board.unitRod(), c.unitRod) << c.a << " / " << c.b;
+        EXPECT_EQ(lines().value(0), QString::fromUtf8(c.placementLine)) << c.a << " / " << c.b;
+        EXPECT_EQ(host.result, QString::fromLatin1(c.quotient)) << c.a << " / " << c.b;
+    }
 }
 
 // A divisor of place count -2 or less: both numbers are scaled so the
@@ -329,16 +344,52 @@ TEST_F(Division, UnevenDivisionStopsAtRodZero)
     }
 }
 
-// A dividend too short for even one partial dividend on the board: the first
-// step ends the division with quotient 0.
-TEST_F(Division, NoQuotientDigitFitsTheBoard)
+// A quotient the method's placement cuts off before its units digit (or,
+// below 1, before its first significant digit) would show a wrong number: the
+// dial-in refuses it and clears the board before a bead moves.
+TEST_F(Division, QuotientsThatLoseWholeDigitsAreRefused)
 {
-    divide(QStringLiteral("1"), QStringLiteral("12345"), kShift);
+    struct Case {
+        const char* a;
+        const char* b;
+        int method;
+    };
+    const Case cases[] = {
+        {"9", ".768", kShift},                 // 11.71875 would show 10
+        {"27.4", "0.25027754", kFixedUnit},    // 109.47... would show 100
+        {"9", "0.25027754", kFixedUnit},       // 35.96... would show 0
+        {"1.9", "7.466", kShift},              // 0.2544... would show 0
+        {"1", "12345", kShift},                // 0.000081... would show 0
+    };
+    for (const Case& c : cases) {
+        host.onClearBoard();
+        host.stepEnabled = true;
+        host.messages.clear();
+        presentation.setRecording(true);
+        divide(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.method);
+        const std::vector<abacus::Effect> effects = presentation.takeAll();
+        presentation.setRecording(false);
+        const auto beadMoves = std::count_if(effects.begin(), effects.end(),
+                                             [](const abacus::Effect& e) { return e.kind == abacus::Effect::Kind::Bead; });
+        EXPECT_EQ(host.messages, QStringList{abacus::Demonstrator::kNotSupportedMessage}) << c.a << " / " << c.b;
+        EXPECT_TRUE(board.isEmpty()) << c.a << " / " << c.b;
+        EXPECT_TRUE(record.isEmpty()) << c.a << " / " << c.b;
+        EXPECT_EQ(beadMoves, 0) << c.a << " / " << c.b;
+    }
+}
+
+// A quotient that reaches its units digit keeps the digits that fit; the
+// remainder stays on the board.
+TEST_F(Division, QuotientCutBelowItsUnitsKeepsTheDigitsThatFit)
+{
+    divide(QStringLiteral("1"), QStringLiteral("3"), kShift);
     EXPECT_TRUE(host.messages.isEmpty());
-    EXPECT_FALSE(host.stepEnabled);
-    EXPECT_EQ(board.boardString(), QStringLiteral("000000000000100"));
-    EXPECT_EQ(host.result, QStringLiteral("0"));
-    EXPECT_EQ(lines().last(), separator());
+    EXPECT_EQ(host.result, QStringLiteral("0.33"));
+    host.onClearBoard();
+    host.stepEnabled = true;
+    divide(QStringLiteral("9"), QStringLiteral(".768"), kFormula);
+    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(host.result, QStringLiteral("11.71875"));
 }
 
 TEST_F(Division, ResultBoxWhileDividing)

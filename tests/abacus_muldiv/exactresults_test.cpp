@@ -1,12 +1,15 @@
 // Whatever the operands and the method, the board ends with the exact
-// product, or the quotient truncated after the last rod a partial dividend
-// can reach.
+// product, or with the quotient truncated after its last step that fits the
+// board, never short of its units digit.
 #include "muldivfixture.h"
 
 #include "abacus/muldiv/operandmeasures.h"
 #include "common/numbers.h"
 
+#include <cmath>
+#include <numeric>
 #include <random>
+#include <string>
 
 using namespace muldivtest;
 
@@ -95,6 +98,65 @@ TEST_F(ExactResults, ProductsOfEveryMultiplicationMethod)
     }
 }
 
+// Exact quotients: every a / b with a, b in 1..20 whose decimals end comes
+// out exactly by every method where the board has room for it (a step may
+// reach past rod 0 as long as what it writes stays on the board).
+TEST_F(ExactResults, EveryEndingQuotientOfSmallNumbersIsExact)
+{
+    for (int method = 0; method < 3; ++method) {
+        for (int a = 1; a <= 20; ++a) {
+            for (int b = 1; b <= 20; ++b) {
+                int rest = b / std::gcd(a, b);
+                while (rest % 2 == 0)
+                    rest /= 2;
+                while (rest % 5 == 0)
+                    rest /= 5;
+                if (rest != 1)
+                    continue;
+                restart();
+                divide(QString::number(a), QString::number(b), method);
+                // The shifting method puts the dividend's last digit on rod 2:
+                // the last step of a quotient with four decimals such as 1/16 =
+                // 0.0625 would subtract right of rod 0, so it keeps two.
+                const bool cutByTheBoard = method == MulDivMethods::kDivideShift && b == 16 && a % 2 == 1;
+                const QString expected = common::numberText(cutByTheBoard ? std::trunc(a * 100.0 / b) / 100 : double(a) / b);
+                EXPECT_TRUE(host.messages.isEmpty()) << a << " / " << b << " method " << method;
+                EXPECT_EQ(host.result, expected) << a << " / " << b << " method " << method;
+            }
+        }
+    }
+}
+
+// Divisions that used to stop a step early: the last step's partial dividend
+// reaches past rod 0, but everything it writes stands on the board.
+TEST_F(ExactResults, LastStepReachingPastRodZero)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int method;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        {"2", "0.125", MulDivMethods::kDivideShift, "16"},
+        {"7", "8", MulDivMethods::kDivideShift, "0.875"},
+        {"1", "0.125", MulDivMethods::kDivideShift, "8"},
+        {"9", "32", MulDivMethods::kDivideFixedUnit, "0.28125"},
+        {"15144.9", "97.38", MulDivMethods::kDivideFormula, "155.5237215"},
+    };
+    for (const Case& c : cases) {
+        restart();
+        divide(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.method);
+        EXPECT_TRUE(host.messages.isEmpty()) << c.a << " / " << c.b;
+        EXPECT_FALSE(host.stepEnabled) << c.a << " / " << c.b;
+        EXPECT_EQ(host.result, QString::fromLatin1(c.quotient)) << c.a << " / " << c.b;
+    }
+}
+
+// Random operands: the result is the exact quotient truncated, at least down
+// to the last rod a partial dividend can reach (where divisions used to stop)
+// and never short of its units digit (or, below 1, its first significant
+// digit); a quotient whose placement cannot give that is refused.
 TEST_F(ExactResults, QuotientsOfEveryDivisionMethod)
 {
     struct Limits {
@@ -113,22 +175,37 @@ TEST_F(ExactResults, QuotientsOfEveryDivisionMethod)
             const Operand a = randomOperand(random, l.dividendIntegerDigits, l.dividendDecimals, l.dividendLeadingZeros);
             const Operand b = randomOperand(random, l.divisorIntegerDigits, l.divisorDecimals, l.divisorLeadingZeros);
             divide(a.text, b.text, l.method);
-            ASSERT_TRUE(host.messages.isEmpty()) << a.text << " / " << b.text << " method " << l.method;
-            ASSERT_FALSE(host.stepEnabled) << a.text << " / " << b.text << " method " << l.method;
-
-            // The last quotient digit can stand on rod Ld + 1 (its partial
-            // dividend then ends on rod 0); `exponent` is that rod's power of ten.
-            const int divisorLength = int(abacus::significantDigits(b.text).size());
-            const int lowestRod = divisorLength + 1;
-            const int exponent = l.method == MulDivMethods::kDivideFormula
-                                     ? abacus::placeCount(a.text) - abacus::placeCount(b.text) - 14 + lowestRod
-                                     : lowestRod - board.unitRod();
-            // a / b / 10^exponent = A·10^(db - da - exponent) / B
-            const int shift = b.decimals - a.decimals - exponent;
-            const Wide truncated = shift >= 0 ? a.digits * powerOfTen(shift) / b.digits
-                                              : a.digits / (b.digits * powerOfTen(-shift));
-            const QString expected = common::exactDecimalText(truncated, -exponent);
-            ASSERT_EQ(host.result, expected) << a.text << " / " << b.text << " method " << l.method;
+            const std::string what = QString(a.text + u'/' + b.text).toStdString() + " method " + std::to_string(l.method);
+            // a / b truncated to `decimals` decimals, as a whole number of 10^-decimals.
+            auto truncated = [&](int decimals) {
+                const int shift = b.decimals - a.decimals + decimals;
+                return shift >= 0 ? a.digits * powerOfTen(shift) / b.digits : a.digits / (b.digits * powerOfTen(-shift));
+            };
+            const Wide whole = truncated(0);
+            if (!host.messages.isEmpty()) {
+                ASSERT_EQ(host.messages, QStringList{abacus::Demonstrator::kNotSupportedMessage}) << what;
+                ASSERT_TRUE(board.isEmpty()) << what;
+                continue;
+            }
+            ASSERT_FALSE(host.stepEnabled) << what;
+            const int shownDecimals =
+                host.result.contains(u'.') ? int(host.result.size() - host.result.indexOf(u'.') - 1) : 0;
+            QString shownDigits = host.result;
+            shownDigits.remove(u'.');
+            const Wide shown = Wide(shownDigits.toLongLong());
+            ASSERT_EQ(shown, truncated(shownDecimals)) << what << " shows " << host.result;
+            ASSERT_EQ(shown / powerOfTen(shownDecimals), whole) << what << " shows " << host.result;
+            if (whole == 0) {
+                ASSERT_GT(shown, 0) << what;
+            }
+            // The decimals of the old ending: the quotient digit on rod Ld + 1.
+            const int lowestRod = int(abacus::significantDigits(b.text).size()) + 1;
+            const int oldDecimals = l.method == MulDivMethods::kDivideFormula
+                                        ? 14 - lowestRod - abacus::placeCount(a.text) + abacus::placeCount(b.text)
+                                        : board.unitRod() - lowestRod;
+            if (shownDecimals < oldDecimals) {
+                ASSERT_EQ(shown * powerOfTen(oldDecimals - shownDecimals), truncated(oldDecimals)) << what;
+            }
         }
     }
 }
