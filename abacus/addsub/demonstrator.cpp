@@ -237,8 +237,9 @@ void Demonstrator::stepAddOrSubtract(bool subtract)
         refuse(kSecondOperandNotNumber);
         return;
     }
-    // An empty board is a minuend not dialled in, unless the minuend is 0.
-    if (subtract && m_board.isEmpty() && !isZeroOperand(operand(0))) {
+    // An empty board before the first step is a minuend not dialled in, unless
+    // the minuend is 0; after a step it is a minuend used up (10－10).
+    if (subtract && m_board.isEmpty() && m_stepPos == 0 && !isZeroOperand(operand(0))) {
         refuse(kMinuendMissing);
         Q_EMIT focusRequested(kDialInButton);
         return;
@@ -321,6 +322,9 @@ void Demonstrator::continueCalculation()
     } else if (continueRefusedByQuestion() || !continueWithSameOperand()) {
         return;
     }
+    // The operand-change rule runs even when both texts stayed as they were
+    // (69×1 continued with －1): the next calculation starts either way.
+    onOperandChanged();
     if (m_operator == kTimes || m_operator == kDivide) {
         resetBoard();
     } else {

@@ -209,6 +209,60 @@ TEST_F(DemoFixture, ZeroMinuendOnTheEmptyBoardIsWorked)
     }
 }
 
+// A minuend dialled in and used up part-way leaves an empty board: the
+// remaining digits of the subtrahend are still worked, to 0.
+TEST_F(DemoFixture, MinuendUsedUpPartWayIsWorkedToZero)
+{
+    struct Case {
+        const char* question;
+        int steps;
+    };
+    const Case cases[] = {{"10-10=", 2}, {"100-100=", 3}, {"12.5-12.5=", 3}, {"30-30=", 2}, {"0-0=", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        model.clearBoard();
+        dialogs.messages.clear();
+        demo.loadQuestion(QString::fromUtf8(c.question));
+        demo.dialIn();
+        EXPECT_EQ(stepToTheEnd(), c.steps);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(board.isEmpty());
+        EXPECT_EQ(model.resultText(), QStringLiteral("0"));
+        EXPECT_FALSE(demo.buttons().step);
+    }
+}
+
+// Continue runs the operand-change rule even when both operand texts stay as
+// they were, so the next link of the chain is worked.
+TEST_F(DemoFixture, ChainsWhoseContinueKeepsTheOperandTexts)
+{
+    struct Case {
+        const char* question;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"69*1-1=", "68"}, {"3*1*1=", "3"},   {"18÷1-1=", "17"},  {"47.3*1+1=", "48.3"},
+        {"5+0+0=", "5"},   {"3-7-7=", "3"},   {"6*1*1*1=", "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        model.clearBoard();
+        dialogs.messages.clear();
+        const auto record = demonstrateQuestion(model, QString::fromUtf8(c.question), [this] { return !dialogs.messages.isEmpty(); });
+        ASSERT_TRUE(record) << messages().join(u'|').toStdString();
+        EXPECT_EQ(model.resultText(), QString::fromUtf8(c.result));
+        EXPECT_TRUE(record->endsWith(QStringLiteral("计算结果为: ") + QString::fromUtf8(c.result)));
+        EXPECT_FALSE(model.record().isEmpty());
+    }
+    // The buttons after such a continue: step and auto demo on again.
+    model.clearBoard();
+    demo.loadQuestion(QStringLiteral("69*1-1="));
+    demo.dialIn();
+    stepToTheEnd();
+    demo.continueCalculation();
+    EXPECT_EQ(demo.buttons(), (DemoButtons{false, true, true, false}));
+}
+
 TEST_F(DemoFixture, ContinueWithoutChainAppliesTheSameOperandAgain)
 {
     demo.loadQuestion(QStringLiteral("12＋34="));
