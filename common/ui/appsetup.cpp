@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ void setUpApplication(QApplication& app, const QString& applicationName)
     // The window's WM_CLASS is the application name (the StartupWMClass of the
     // menu entry); Wayland compositors match by the desktop file name instead.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyon.") + applicationName);
+    // The menu entry's icon from the icon theme, for panels and window lists
+    // that show the window's own icon; none when run from the build folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName()));
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});

@@ -45,6 +45,7 @@ done >"$work/missing"
 for file in share/applications/org.tallyon.abacus.desktop share/applications/org.tallyon.drillgen.desktop \
     share/icons/hicolor/scalable/apps/org.tallyon.abacus.svg \
     share/icons/hicolor/scalable/apps/org.tallyon.drillgen.svg \
+    share/icons/hicolor/48x48/apps/org.tallyon.abacus.png share/icons/hicolor/48x48/apps/org.tallyon.drillgen.png \
     share/metainfo/org.tallyon.abacus.metainfo.xml share/metainfo/org.tallyon.drillgen.metainfo.xml \
     share/man/man1/abacus.1.gz share/man/man1/drillgen.1.gz; do
     [ -s "$root/usr/$file" ] || fail "usr/$file missing from the package"
