@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -36,9 +37,19 @@ void QtUserDialogs::inform(const QString& text, const QString& title, MessageIco
 
 QString QtUserDialogs::askText(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // A long prompt wraps at a reading width instead of stretching the dialog off the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        const int width = label->fontMetrics().averageCharWidth() * 60;
+        if (label->fontMetrics().horizontalAdvance(prompt) > width) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(width);
+        }
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 bool QtUserDialogs::askOkCancel(const QString& text, const QString& title, MessageIcon icon)

@@ -4,12 +4,16 @@
 #include "abacus/shell/ui/frmmain.h"
 #include "abacus/tools/arithmetictools.h"
 #include "common/paths.h"
+#include "common/ui/qtplatform.h"
 #include "support/fakeplatform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -151,4 +155,27 @@ TEST_F(ToolMenu, DrillgenBesideTheProgramIsStarted)
     program.close();
     trigger(1);
     EXPECT_EQ(desktop->started, QStringList{install.path() + QStringLiteral("/drillgen")});
+}
+
+// The expression prompt is one long line of text: it wraps, and the dialog
+// stays narrower than the window it belongs to.
+TEST_F(ToolMenu, LongPromptsWrapInsideTheWindowWidth)
+{
+    common::QtUserDialogs qtDialogs(window.get());
+    int dialogWidth = 0;
+    bool wraps = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogWidth = dialog->width();
+        wraps = dialog->findChild<QLabel*>()->wordWrap();
+        EXPECT_EQ(dialog->textValue(), ArithmeticTools::kExpressionDefault);
+        dialog->reject();
+    });
+    const QString answer = qtDialogs.askText(ArithmeticTools::kExpressionPrompt, ArithmeticTools::kExpressionTitle,
+                                             ArithmeticTools::kExpressionDefault);
+    EXPECT_TRUE(answer.isEmpty());
+    EXPECT_TRUE(wraps);
+    EXPECT_GT(dialogWidth, 0);
+    EXPECT_LT(dialogWidth, window->width());
 }
