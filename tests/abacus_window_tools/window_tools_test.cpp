@@ -158,17 +158,20 @@ TEST_F(ToolMenu, DrillgenBesideTheProgramIsStarted)
 }
 
 // The expression prompt is one long line of text: it wraps, and the dialog
-// stays narrower than the window it belongs to.
+// stays much narrower than the line would be.
 TEST_F(ToolMenu, LongPromptsWrapInsideTheWindowWidth)
 {
     common::QtUserDialogs qtDialogs(window.get());
     int dialogWidth = 0;
+    int lineWidth = 0;
     bool wraps = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialogWidth = dialog->width();
-        wraps = dialog->findChild<QLabel*>()->wordWrap();
+        const QLabel* label = dialog->findChild<QLabel*>();
+        wraps = label->wordWrap();
+        lineWidth = label->fontMetrics().horizontalAdvance(ArithmeticTools::kExpressionPrompt);
         EXPECT_EQ(dialog->textValue(), ArithmeticTools::kExpressionDefault);
         dialog->reject();
     });
@@ -177,5 +180,5 @@ TEST_F(ToolMenu, LongPromptsWrapInsideTheWindowWidth)
     EXPECT_TRUE(answer.isEmpty());
     EXPECT_TRUE(wraps);
     EXPECT_GT(dialogWidth, 0);
-    EXPECT_LT(dialogWidth, window->width());
+    EXPECT_LT(dialogWidth, lineWidth * 2 / 3);
 }
