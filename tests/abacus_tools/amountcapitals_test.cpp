@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <random>
+
 using namespace abacus;
 using Refusal = AmountCapitals::Refusal;
 
@@ -114,5 +118,71 @@ TEST(AmountToCapitals, RefusesWhatIsNoAmount)
         const AmountCapitals result = amountToCapitals(QString::fromUtf8(c.amount));
         EXPECT_EQ(result.refusal, c.refusal) << c.amount;
         EXPECT_TRUE(result.text.isEmpty()) << c.amount;
+    }
+}
+
+namespace {
+
+// Reads capitals back into hundredths of a yuan: digits, 拾佰仟 inside a
+// group, 万亿兆 closing a group, 元 closing the units, then 角 and 分.
+std::optional<qint64> readCapitals(const QString& text)
+{
+    static const QString digits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
+    static const QString placeUnits = QStringLiteral("拾佰仟");
+    static const QString groupUnits = QStringLiteral("万亿兆");
+    qint64 total = 0, group = 0, digit = 0;
+    bool yuanSeen = false;
+    for (QChar c : text) {
+        if (digits.contains(c)) {
+            digit = digits.indexOf(c);
+        } else if (placeUnits.contains(c)) {
+            group += digit * qint64(std::pow(10, placeUnits.indexOf(c) + 1));
+            digit = 0;
+        } else if (groupUnits.contains(c)) {
+            total += (group + digit) * qint64(std::pow(10, 4 * (groupUnits.indexOf(c) + 1)));
+            group = digit = 0;
+        } else if (c == u'元') {
+            total = (total + group + digit) * 100;
+            group = digit = 0;
+            yuanSeen = true;
+        } else if (c == u'角' || c == u'分') {
+            total += digit * (c == u'角' ? 10 : 1);
+            digit = 0;
+        } else if (c != u'整') {
+            return std::nullopt;
+        }
+    }
+    return yuanSeen ? std::optional(total) : std::nullopt;
+}
+
+}  // namespace
+
+// Amounts of every length with zeros in every place read back to their value,
+// with one 零 at most between two digits, none before a unit or 元, and no
+// unit for a group of four zeros.
+TEST(AmountToCapitals, EveryAmountReadsBackToItsValue)
+{
+    std::mt19937_64 random(20261213);
+    for (int round = 0; round < 20000; ++round) {
+        const int length = 1 + int(random() % 16);
+        QString integer;
+        for (int i = 0; i < length; ++i)
+            integer += QChar(u'0' + (random() % 3 == 0 ? int(random() % 10) : 0));
+        if (integer.front() == u'0' && length > 1)
+            integer[0] = QChar(u'1' + int(random() % 9));
+        const int cents = random() % 2 == 0 ? 0 : int(random() % 100);
+        const QString amount = integer + u'.' + QString::number(cents).rightJustified(2, u'0');
+        const AmountCapitals result = amountToCapitals(amount);
+        ASSERT_EQ(result.refusal, Refusal::None) << amount.toStdString();
+        EXPECT_EQ(readCapitals(result.text), integer.toLongLong() * 100 + cents)
+            << amount.toStdString() << " " << result.text.toStdString();
+        EXPECT_FALSE(result.text.contains(QStringLiteral("零零"))) << result.text.toStdString();
+        for (const char* empty : {"兆亿", "兆万", "亿万"})  // a group of four zeros has no unit
+            EXPECT_FALSE(result.text.contains(QString::fromUtf8(empty))) << result.text.toStdString();
+        for (const char* after : {"拾", "佰", "仟", "万", "亿", "兆"})
+            EXPECT_FALSE(result.text.contains(QStringLiteral("零") + QString::fromUtf8(after))) << result.text.toStdString();
+        if (integer.toLongLong() != 0) {
+            EXPECT_FALSE(result.text.contains(QStringLiteral("零元"))) << result.text.toStdString();
+        }
     }
 }
