@@ -43,6 +43,7 @@ TEST(ToolsCommandLine, Amount)
         {args({"--amount", "1234.56"}), "壹仟贰佰叁拾肆元伍角陆分\n", 0},
         {args({"--amount", "100010000"}), "壹亿零壹万元整\n", 0},
         {args({"--amount", "0.5"}), "零元伍角整\n", 0},
+        {args({"--amount", "   "}), "\n", 0},  // no message: the copy dialog would offer nothing
         {args({"--amount", "-5"}), "输入的数字无效，请重输!\n", 2},
         {args({"--amount", "--help"}), "输入的数字无效，请重输!\n", 2},
         {args({"--amount", ""}), "本功能是自动从主界面计算结果框中取数的，如果计算结果框中没数，本功能将失效!\n", 2},
