@@ -39,6 +39,13 @@ bool DrillgenModel::chooseLevel(qsizetype index)
     return true;
 }
 
+AnswerLists DrillgenModel::answerLists() const
+{
+    if (!m_sheet)
+        return {};
+    return {};  // TODO exact answers
+}
+
 bool DrillgenModel::saveTextBank(const QString& editorText)
 {
     const QString folder = m_saveFolder.isEmpty() ? QDir::currentPath() : m_saveFolder;

@@ -84,6 +84,11 @@ void OnScreenTest::setAnswer(int slot, const QString& text)
         list[item] = text;
 }
 
+Marking OnScreenTest::mark(const AnswerLists& correct) const
+{
+    return markTest(m_pager.items(), correct, {m_addSubAnswers, m_mulAnswers, m_divAnswers}, m_clock.seconds());
+}
+
 OnScreenTest::EnterResult OnScreenTest::enter(int slot)
 {
     if (slot + 1 < page().slots.size())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marking.h"
 #include "testclock.h"
 #include "testpager.h"
 
@@ -37,6 +38,9 @@ public:
     void setAnswer(int slot, const QString& text);
     // Every answer of a section, in item order (empty: not answered).
     const QStringList& answers(TestSection section) const;
+
+    // The answers typed so far against the correct ones, with the time used.
+    Marking mark(const AnswerLists& correct) const;
 
     // Enter in the answer box of `slot`: the next box, or the first box of
     // the next page after the last one, or on the last page the end message.

@@ -1,10 +1,9 @@
 // drillgen's window through its widgets: the level menu, the toolbar
 // drop-down and the editor Text1.
 
+#include "windowfixture.h"
+
 #include "common/paths.h"
-#include "drillgen/editor/ui/frmmain.h"
-#include "support/fakeplatform.h"
-#include "testlevels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,60 +24,7 @@
 using namespace drillgen;
 using testlevels::named;
 using testlevels::TestLevel;
-
-namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "test_drillgen_window";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // lives to the end of the process
-    return *app;
-}
-
-class DrillgenWindow : public ::testing::Test {
-protected:
-    void SetUp() override { application(); }
-
-    // A window started on a level file of these lines (none: no file).
-    Frmmain& start(const QStringList& lines)
-    {
-        const QString file = lines.isEmpty() ? m_dir.filePath(QStringLiteral("等级标准.ini"))
-                                             : testlevels::writeLevelFile(m_dir.path(), lines);
-        Frmmain::Platform platform;
-        auto dialogs = std::make_unique<testsupport::FakeDialogs>();
-        m_dialogs = dialogs.get();
-        platform.dialogs = std::move(dialogs);
-        platform.random = std::make_unique<SeededRandom>(11);
-        m_window = std::make_unique<Frmmain>(std::move(platform));
-        m_window->startUp(file);
-        return *m_window;
-    }
-
-    template <typename T> T* find(const QString& name)
-    {
-        T* child = m_window->findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-
-    QString editorText() { return find<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
-
-    static QStringList texts(const QMenu* menu)
-    {
-        QStringList list;
-        for (const QAction* action : menu->actions())
-            list << action->text() + (action->isEnabled() ? QString() : QStringLiteral("(disabled)"));
-        return list;
-    }
-
-    QTemporaryDir m_dir;
-    testsupport::FakeDialogs* m_dialogs = nullptr;
-    std::unique_ptr<Frmmain> m_window;
-};
-
-}  // namespace
+using windowtest::DrillgenWindow;
 
 TEST_F(DrillgenWindow, LevelsFillTheMenuAndTheDropDown)
 {

@@ -21,8 +21,9 @@ bool FakeDialogs::askOkCancel(const QString& text, const QString& title, common:
     return okCancelAnswers.isEmpty() ? false : okCancelAnswers.takeFirst();
 }
 
-QString FakeDialogs::askSaveFileName(const QString&, const QString&, const QString&)
+QString FakeDialogs::askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath)
 {
+    saveRequests.append({title, filter, defaultPath});
     return saveFileNames.isEmpty() ? QString() : saveFileNames.takeFirst();
 }
 

@@ -27,6 +27,12 @@ public:
     QStringList textAnswers;      // answers to askText, taken from the front; none left = Cancel
     QList<bool> okCancelAnswers;  // answers to askOkCancel; none left = Cancel
     QStringList saveFileNames;    // answers to askSaveFileName; none left = Cancel
+    struct SaveRequest {
+        QString title;
+        QString filter;
+        QString defaultPath;
+    };
+    QList<SaveRequest> saveRequests;  // askSaveFileName calls, in order
 };
 
 class FakeSound : public common::SoundOutput {

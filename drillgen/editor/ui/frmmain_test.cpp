@@ -5,6 +5,7 @@
 #include "frmmain.h"
 
 #include "drillgen/test/onscreentest.h"
+#include "drillgen/test/ui/markingdialog.h"
 #include "drillgen/test/ui/pictest.h"
 
 #include <QAction>
@@ -43,7 +44,14 @@ void Frmmain::startTest()
 
 void Frmmain::handIn()
 {
-    m_model->test().handIn();
+    OnScreenTest& test = m_model->test();
+    if (test.testing()) {
+        // The clock stops first: reading the result is no test time.
+        test.clock().stop();
+        MarkingDialog result(test.mark(m_model->answerLists()), this);
+        result.exec();
+    }
+    test.handIn();
 }
 
 void Frmmain::showTestState()

@@ -135,6 +135,21 @@ void Pictest::showPage()
     m_labbt[1]->move(px(5145), px(735));
     showColumns(page.columns());
     showRows(!page.columns());
+    focusFirstBox();
+}
+
+void Pictest::focusFirstBox()
+{
+    // A pupil starts typing at once, whichever way the page was turned.
+    QLineEdit* first = boxesOfPage().constFirst();
+    if (isVisible() && first->isVisibleTo(this))
+        first->setFocus();
+}
+
+void Pictest::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    focusFirstBox();
 }
 
 void Pictest::showColumns(bool visible)

@@ -38,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -48,6 +49,7 @@ private:
     void showRows(bool visible);
     void enterPressed(int slot);
     QList<QLineEdit*>& boxesOfPage();
+    void focusFirstBox();
 
     OnScreenTest& m_test;
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "testpager.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace drillgen {
+
+// Marking a handed-in test against the exact answers of its sheet.
+
+// Answers of a sheet, in item order per section: the correct ones (plain
+// decimals such as 591 and 13.39) or the ones typed.
+struct AnswerLists {
+    QStringList addSub;
+    QStringList mul;
+    QStringList div;
+
+    const QStringList& of(TestSection section) const;
+};
+
+// A typed answer as a plain decimal: commas and blanks dropped (full-width
+// ones too), full-width digits read as digits, leading zeros of the whole
+// part and trailing zeros of the decimals dropped ("0,591.50" gives "591.5").
+// Nothing when it is no number.
+std::optional<QString> normalizedAnswer(const QString& typed);
+
+// Right when the typed answer is the correct one as a number.
+bool answerIsRight(const QString& typed, const QString& correct);
+
+struct SectionMark {
+    TestSection section = TestSection::AddSub;
+    int right = 0;
+    int answered = 0;
+    int total = 0;
+};
+
+struct MarkedItem {
+    TestSection section = TestSection::AddSub;
+    int item = 0;       // index in its section
+    QString question;   // the item on one line, as 12+34-5= or 12×34=
+    QString typed;      // empty: not answered
+    QString correct;
+};
+
+struct Marking {
+    QList<SectionMark> sections;  // the sections that have items, in sheet order
+    QList<MarkedItem> wrong;      // wrong or empty, in sheet order
+    qint64 seconds = 0;
+};
+
+// The typed answers, per section in item order, against the key.
+Marking markTest(const TestItems& items, const AnswerLists& correct, const AnswerLists& typed, qint64 seconds);
+
+// What the pupil reads: one line per section and the time used.
+QStringList markingSummary(const Marking& marking);
+QString sectionName(TestSection section);
+// The item's label in the list of wrong ones: "加减算第3题".
+QString itemLabel(const MarkedItem& item);
+
+}  // namespace drillgen
