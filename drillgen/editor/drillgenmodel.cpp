@@ -39,11 +39,9 @@ bool DrillgenModel::chooseLevel(qsizetype index)
     return true;
 }
 
-AnswerLists DrillgenModel::answerLists() const
+SheetAnswers DrillgenModel::answers() const
 {
-    if (!m_sheet)
-        return {};
-    return {};  // TODO exact answers
+    return m_sheet ? sheetAnswers(*m_sheet) : SheetAnswers{};
 }
 
 bool DrillgenModel::saveTextBank(const QString& editorText)

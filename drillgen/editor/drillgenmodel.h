@@ -37,7 +37,7 @@ public:
     // The on-screen test of the current sheet; a new sheet starts a new one.
     OnScreenTest& test() { return m_test; }
     // The exact answers of the sheet, for marking; empty lists before the first sheet.
-    AnswerLists answerLists() const;
+    SheetAnswers answers() const;
 
     // 保存为文本文件: asks for a file name ("另存为", *.txt; ".txt" is added
     // to a name without an extension) and writes the editor text as a text

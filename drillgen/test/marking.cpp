@@ -39,14 +39,14 @@ QString normalizedCharacters(const QString& typed)
 
 }  // namespace
 
-const QStringList& AnswerLists::of(TestSection section) const
+const QStringList& answersOf(const SheetAnswers& answers, TestSection section)
 {
     switch (section) {
-    case TestSection::Mul: return mul;
-    case TestSection::Div: return div;
+    case TestSection::Mul: return answers.mul;
+    case TestSection::Div: return answers.div;
     case TestSection::AddSub: break;
     }
-    return addSub;
+    return answers.addSub;
 }
 
 std::optional<QString> normalizedAnswer(const QString& typed)
@@ -76,18 +76,19 @@ bool answerIsRight(const QString& typed, const QString& correct)
     return answer && expected && *answer == *expected;
 }
 
-Marking markTest(const TestItems& items, const AnswerLists& correct, const AnswerLists& typed, qint64 seconds)
+Marking markTest(const TestItems& items, const SheetAnswers& correct, const SheetAnswers& typed, qint64 seconds)
 {
     Marking marking;
     marking.seconds = seconds;
     for (TestSection section : {TestSection::AddSub, TestSection::Mul, TestSection::Div}) {
         const QStringList& questions = items.of(section);
-        if (questions.isEmpty())
-            continue;
-        SectionMark mark{section, 0, 0, int(questions.size())};
+        SectionMark mark{section, 0, 0, 0};
         for (int i = 0; i < questions.size(); ++i) {
-            const QString answer = typed.of(section).value(i);
-            const QString expected = correct.of(section).value(i);
+            if (questions.at(i).isEmpty())
+                continue;  // an unused slot
+            ++mark.total;
+            const QString answer = answersOf(typed, section).value(i);
+            const QString expected = answersOf(correct, section).value(i);
             const bool answered = !normalizedCharacters(answer).isEmpty();
             mark.answered += answered ? 1 : 0;
             if (answered && answerIsRight(answer, expected)) {
@@ -98,7 +99,8 @@ Marking markTest(const TestItems& items, const AnswerLists& correct, const Answe
                 section == TestSection::AddSub ? addSubQuestion(questions.at(i)) : questions.at(i);
             marking.wrong.append({section, i, question, answered ? answer.trimmed() : QString(), expected});
         }
-        marking.sections << mark;
+        if (mark.total > 0)
+            marking.sections << mark;
     }
     return marking;
 }

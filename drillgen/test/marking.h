@@ -2,6 +2,8 @@
 
 #include "testpager.h"
 
+#include "drillgen/generator/answers.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,15 +14,8 @@ namespace drillgen {
 
 // Marking a handed-in test against the exact answers of its sheet.
 
-// Answers of a sheet, in item order per section: the correct ones (plain
-// decimals such as 591 and 13.39) or the ones typed.
-struct AnswerLists {
-    QStringList addSub;
-    QStringList mul;
-    QStringList div;
-
-    const QStringList& of(TestSection section) const;
-};
+// The answers of one section, correct or typed.
+const QStringList& answersOf(const SheetAnswers& answers, TestSection section);
 
 // A typed answer as a plain decimal: commas and blanks dropped (full-width
 // ones too), full-width digits read as digits, leading zeros of the whole
@@ -52,8 +47,9 @@ struct Marking {
     qint64 seconds = 0;
 };
 
-// The typed answers, per section in item order, against the key.
-Marking markTest(const TestItems& items, const AnswerLists& correct, const AnswerLists& typed, qint64 seconds);
+// The typed answers, per section in item order, against the correct ones
+// of the sheet.
+Marking markTest(const TestItems& items, const SheetAnswers& correct, const SheetAnswers& typed, qint64 seconds);
 
 // What the pupil reads: one line per section and the time used.
 QStringList markingSummary(const Marking& marking);

@@ -84,7 +84,7 @@ void OnScreenTest::setAnswer(int slot, const QString& text)
         list[item] = text;
 }
 
-Marking OnScreenTest::mark(const AnswerLists& correct) const
+Marking OnScreenTest::mark(const SheetAnswers& correct) const
 {
     return markTest(m_pager.items(), correct, {m_addSubAnswers, m_mulAnswers, m_divAnswers}, m_clock.seconds());
 }

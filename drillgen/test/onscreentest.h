@@ -40,7 +40,7 @@ public:
     const QStringList& answers(TestSection section) const;
 
     // The answers typed so far against the correct ones, with the time used.
-    Marking mark(const AnswerLists& correct) const;
+    Marking mark(const SheetAnswers& correct) const;
 
     // Enter in the answer box of `slot`: the next box, or the first box of
     // the next page after the last one, or on the last page the end message.

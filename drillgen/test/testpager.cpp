@@ -9,13 +9,15 @@ const QString kAddSubTitle = QStringLiteral("一、加减算");
 const QString kMulTitle = QStringLiteral("二、乘算题");
 const QString kDivTitle = QStringLiteral("三、除算题");
 
-QStringList withoutEmpty(const QStringList& items)
+// Positions of the entries that hold an item (unused slots of a level leave
+// empty entries).
+QList<int> itemIndexes(const QStringList& items)
 {
-    QStringList kept;
-    for (const QString& item : items)
-        if (!item.isEmpty())
-            kept << item;
-    return kept;
+    QList<int> indexes;
+    for (int i = 0; i < items.size(); ++i)
+        if (!items.at(i).isEmpty())
+            indexes << i;
+    return indexes;
 }
 
 // The columns shows the numbers one to a line, as the paper does.
@@ -29,17 +31,19 @@ QList<TestPage> sectionPages(const QStringList& items, TestSection section, cons
                              bool alwaysNumbered)
 {
     QList<TestPage> pages;
-    const qsizetype pageCount = (items.size() + perPage - 1) / perPage;
+    const QList<int> indexes = itemIndexes(items);
+    const qsizetype pageCount = (indexes.size() + perPage - 1) / perPage;
     for (qsizetype p = 0; p < pageCount; ++p) {
         TestPage page;
         page.section = section;
         page.title = pageCount > 1 || alwaysNumbered ? QStringLiteral("%1(%2)").arg(title).arg(p + 1) : title;
-        for (qsizetype i = p * perPage; i < qMin(items.size(), (p + 1) * perPage); ++i) {
-            const QString numeral = itemNumeral(int(i + 1));
+        for (qsizetype n = p * perPage; n < qMin(indexes.size(), (p + 1) * perPage); ++n) {
+            const int item = indexes.at(n);
+            const QString numeral = itemNumeral(int(n + 1));
             if (section == TestSection::AddSub)
-                page.slots.append({int(i), QStringLiteral("(%1)").arg(numeral), columnText(items.at(i))});
+                page.slots.append({item, QStringLiteral("(%1)").arg(numeral), columnText(items.at(item))});
             else
-                page.slots.append({int(i), numeral, items.at(i)});
+                page.slots.append({item, numeral, items.at(item)});
         }
         pages << page;
     }
@@ -99,7 +103,7 @@ QList<TestPage> testPages(const TestItems& items)
 
 void TestPager::setItems(const TestItems& items)
 {
-    m_items = {withoutEmpty(items.addSub), withoutEmpty(items.mul), withoutEmpty(items.div)};
+    m_items = items;
     m_pages = testPages(m_items);
     m_current = 0;
 }

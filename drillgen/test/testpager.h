@@ -16,7 +16,7 @@ namespace drillgen {
 enum class TestSection { AddSub, Mul, Div };
 
 struct TestSlot {
-    int item = -1;       // index into the section's items; -1: no item (the empty page)
+    int item = -1;       // index into the section's item list; -1: no item (the empty page)
     QString number;      // column title "(六)" or row number "十一"
     QString text;        // the item as the panel shows it
 };
@@ -32,8 +32,8 @@ struct TestPage {
 inline constexpr int kColumnsPerPage = 5;
 inline constexpr int kRowsPerPage = 10;
 
-// The items of a sheet as the test shows them: empty entries (unused slots of
-// a level) are left out.
+// The item lists of a sheet; empty entries (unused slots of a level) are no
+// items and get no row.
 struct TestItems {
     QStringList addSub;  // numbers on lines of their own
     QStringList mul;

@@ -69,7 +69,7 @@ TEST_F(TestPanel, StartShowsThePanelAndRunsTheClockHandInClosesIt)
     EXPECT_TRUE(test().clock().running());
     EXPECT_EQ(title(), QStringLiteral("一、加减算(1)"));
     EXPECT_EQ(find<QLabel>("Labbt_0")->text(), QStringLiteral("珠心算练习"));
-    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Txtda_0"));
+    EXPECT_EQ(m_window->focusWidget(), find<QLineEdit>("Txtda_0"));
     test().clock().tick();
     EXPECT_EQ(clock(), QStringLiteral("00:00:01"));
 
@@ -145,10 +145,10 @@ TEST_F(TestPanel, EnterMovesOnAndTheLastBoxSaysAllDone)
     QLineEdit* first = find<QLineEdit>("Txtda_0");
     QTest::keyClicks(first, "12");
     QTest::keyClick(first, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Txtda_1"));
+    EXPECT_EQ(m_window->focusWidget(), find<QLineEdit>("Txtda_1"));
     QTest::keyClick(find<QLineEdit>("Txtda_4"), Qt::Key_Enter);
     EXPECT_EQ(title(), QStringLiteral("二、乘算题"));
-    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("Txtcc_0"));
+    EXPECT_EQ(m_window->focusWidget(), find<QLineEdit>("Txtcc_0"));
     EXPECT_FALSE(find<QLineEdit>("Txtcc_2")->isVisibleTo(m_panel));
     QTest::keyClick(find<QLineEdit>("Txtcc_1"), Qt::Key_Return);
     ASSERT_EQ(m_dialogs->messages.size(), 1);
@@ -207,7 +207,7 @@ TEST_F(TestPanel, MarkingListsWrongAndEmptyItemsWithTheCorrectAnswers)
     level.div.count = 0;
     startWith(level);
     find<QToolButton>("tbtest")->click();
-    const AnswerLists key = m_window->model().answerLists();
+    const SheetAnswers key = m_window->model().answers();
     ASSERT_EQ(key.addSub.size(), 5);
     QTest::keyClicks(find<QLineEdit>("Txtda_0"), key.addSub[0]);
     QTest::keyClicks(find<QLineEdit>("Txtda_1"), "1");

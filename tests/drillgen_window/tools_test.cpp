@@ -77,9 +77,9 @@ TEST_F(EditorCommands, CalculateShowsTheSelectedItemsValueFromMenuAndToolbar)
     select(0, 10);
     find<QToolButton>("tbcalc")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("只能选择一行题目才可以计算!    "));
-    select(0, 4);
-    m_text->textCursor().insertText("5÷0");
     select(0, 5);
+    m_text->textCursor().insertText("5÷0");
+    select(0, 4);
     find<QAction>("menuedit_0")->trigger();
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("选定的题目无法计算")));
 }
@@ -205,7 +205,7 @@ TEST_F(EditorCommands, SaveWritesTheTextBankFromMenuAndToolbar)
     find<QToolButton>("tbsave")->click();
     const common::TextFileResult bank = common::readTextFile(path);
     ASSERT_TRUE(bank.ok);
-    EXPECT_EQ(common::splitLines(bank.text).size(), 30);
+    EXPECT_EQ(common::splitLines(bank.text).size(), 31);  // 30 items and the final empty line
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith("=\r\n\r\n"));

@@ -48,7 +48,7 @@ void Frmmain::handIn()
     if (test.testing()) {
         // The clock stops first: reading the result is no test time.
         test.clock().stop();
-        MarkingDialog result(test.mark(m_model->answerLists()), this);
+        MarkingDialog result(test.mark(m_model->answers()), this);
         result.exec();
     }
     test.handIn();
