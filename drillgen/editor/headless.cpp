@@ -2,9 +2,11 @@
 
 #include "common/console.h"
 #include "drillgen/editor/drillgenmodel.h"
+#include "drillgen/output/sheetexports.h"
 #include "drillgen/output/sheetjson.h"
 #include "drillgen/output/textbank.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -19,14 +21,24 @@ const QString kHelp =
                    "                              按第 N 个等级 (从 0 数起) 出一套试题:\n"
                    "                              文件以 .txt 结尾时存为文本题库,\n"
                    "                              以 .json 结尾时存为 JSON (等级、各题与编辑框文字);\n"
+                   "                              以 .docx、.xlsx 或 .pdf 结尾时存为试卷\n"
+                   "                              (WORD 文档、EXCEL 工作簿或 PDF 文件);\n"
                    "                              同一等级文件、N 与 S 总是出同一套题\n"
+                   "    --answers                 试卷中填上答案 (答案卷)\n"
+                   "    --count K                 出 K 套题: 文件夹/名称.扩展名 写成 名称-1.扩展名 …\n"
+                   "                              名称-K.扩展名, 种子依次为 S, S+1, …, S+K-1;\n"
+                   "                              文件夹不存在时新建"
                    "  drillgen --list-levels [--levels 等级文件]\n"
                    "                              列出各等级的序号和名称\n"
                    "  drillgen --help             显示本说明\n"
                    "不给 --levels 时用程序文件夹中的 等级标准.ini。");
 
 const QStringList kOptions = {QStringLiteral("--help"),   QStringLiteral("--list-levels"), QStringLiteral("--level"),
-                              QStringLiteral("--levels"), QStringLiteral("--seed"),        QStringLiteral("--out")};
+                              QStringLiteral("--levels"), QStringLiteral("--seed"),        QStringLiteral("--out"),
+                              QStringLiteral("--answers"), QStringLiteral("--count")};
+
+// A class set is at most this many sheets.
+constexpr int kMostSheets = 1000;
 
 // The text after `option`; nothing when the option is absent. A missing
 // value is reported.
@@ -66,7 +78,7 @@ int listLevels(const QStringList& arguments)
     return 0;
 }
 
-enum class OutputKind { Json, TextBank };
+enum class OutputKind { Json, TextBank, Paper };
 
 std::optional<OutputKind> outputKind(const QString& path)
 {
@@ -74,8 +86,75 @@ std::optional<OutputKind> outputKind(const QString& path)
         return OutputKind::Json;
     if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
         return OutputKind::TextBank;
-    common::printError(QStringLiteral("输出文件“%1”应以 .json 或 .txt 结尾。").arg(path));
+    if (paperKind(path))
+        return OutputKind::Paper;
+    common::printError(QStringLiteral("输出文件“%1”应以 .json、.txt、.docx、.xlsx 或 .pdf 结尾。").arg(path));
     return std::nullopt;
+}
+
+std::optional<int> countValue(const std::optional<QString>& text)
+{
+    if (!text)
+        return 1;
+    bool ok = false;
+    const int count = text->toInt(&ok);
+    if (ok && count >= 1 && count <= kMostSheets)
+        return count;
+    common::printError(QStringLiteral("--count 后应为 1 到 %1 的整数，现在是“%2”。").arg(kMostSheets).arg(*text));
+    return std::nullopt;
+}
+
+// NAME.EXT of a class set becomes NAME-n.EXT, n counted from 1.
+QString numberedPath(const QString& path, int n)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString base = info.fileName().chopped(suffix.size() + 1);
+    return info.dir().filePath(base + u'-' + QString::number(n) + u'.' + suffix);
+}
+
+struct OutputRequest {
+    QString path;
+    OutputKind kind;
+    bool answers = false;
+};
+
+common::TextFileResult writeSheet(const OutputRequest& out, const DrillgenModel& model, const PdfWriter& pdf)
+{
+    switch (out.kind) {
+    case OutputKind::Json:
+        return writeSheetJson(out.path, model.levelParams(), *model.sheet());
+    case OutputKind::TextBank:
+        return writeTextBank(out.path, model.sheet()->editorText);
+    case OutputKind::Paper:
+        break;
+    }
+    return writePaper(*paperKind(out.path), out.path, model.levelParams().value(0), *model.sheet(), out.answers, pdf);
+}
+
+// One sheet of level `index` from `seed`, written as asked: exit status.
+int generateOne(const QString& levelFile, qsizetype index, quint64 seed, const OutputRequest& out, const PdfWriter& pdf)
+{
+    common::ConsoleDialogs dialogs;
+    DrillgenModel model(dialogs, std::make_unique<SeededRandom>(seed));
+    if (!model.loadLevels(levelFile))
+        return 2;
+    if (index < 0 || index >= model.levels().size()) {
+        common::printError(QStringLiteral("等级标准文件“%1”里没有序号为 %2 的等级（共 %3 个，序号 0 到 %4）。")
+                               .arg(QFileInfo(levelFile).fileName())
+                               .arg(index)
+                               .arg(model.levels().size())
+                               .arg(model.levels().size() - 1));
+        return 2;
+    }
+    if (!model.chooseLevel(index))
+        return 2;
+    const common::TextFileResult written = writeSheet(out, model, pdf);
+    if (!written.ok) {
+        common::printError(written.error);
+        return 2;
+    }
+    return 0;
 }
 
 std::optional<quint64> seedValue(const std::optional<QString>& text)
@@ -93,13 +172,14 @@ std::optional<quint64> seedValue(const std::optional<QString>& text)
     return std::nullopt;
 }
 
-int generate(const QStringList& arguments)
+int generate(const QStringList& arguments, const PdfWriter& pdf)
 {
     bool missing = false;
     const QString path = levelFile(arguments, missing);
     const std::optional<QString> levelText = optionValue(arguments, QStringLiteral("--level"), missing);
     const std::optional<QString> seedText = optionValue(arguments, QStringLiteral("--seed"), missing);
     const std::optional<QString> out = optionValue(arguments, QStringLiteral("--out"), missing);
+    const std::optional<QString> countText = optionValue(arguments, QStringLiteral("--count"), missing);
     if (missing)
         return 2;
     if (!levelText || !out) {
@@ -114,29 +194,22 @@ int generate(const QStringList& arguments)
     }
     const std::optional<OutputKind> kind = outputKind(*out);
     const std::optional<quint64> seed = seedValue(seedText);
-    if (!kind || !seed)
+    const std::optional<int> count = countValue(countText);
+    if (!kind || !seed || !count)
         return 2;
+    const bool answers = arguments.contains(QStringLiteral("--answers"));
+    if (!countText)
+        return generateOne(path, index, *seed, {*out, *kind, answers}, pdf);
 
-    common::ConsoleDialogs dialogs;
-    DrillgenModel model(dialogs, std::make_unique<SeededRandom>(*seed));
-    if (!model.loadLevels(path))
-        return 2;
-    if (index < 0 || index >= model.levels().size()) {
-        common::printError(QStringLiteral("等级标准文件“%1”里没有序号为 %2 的等级（共 %3 个，序号 0 到 %4）。")
-                               .arg(QFileInfo(path).fileName())
-                               .arg(index)
-                               .arg(model.levels().size())
-                               .arg(model.levels().size() - 1));
+    const QString folder = QFileInfo(*out).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        common::printError(QStringLiteral("无法建立文件夹“%1”。").arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
-    if (!model.chooseLevel(index))
-        return 2;
-    const common::TextFileResult written = *kind == OutputKind::Json
-                                               ? writeSheetJson(*out, model.levelParams(), *model.sheet())
-                                               : writeTextBank(*out, model.sheet()->editorText);
-    if (!written.ok) {
-        common::printError(written.error);
-        return 2;
+    for (int n = 1; n <= *count; ++n) {
+        const int status = generateOne(path, index, *seed + quint64(n - 1), {numberedPath(*out, n), *kind, answers}, pdf);
+        if (status != 0)
+            return status;
     }
     return 0;
 }
@@ -151,7 +224,13 @@ bool isHeadlessCommand(const QStringList& arguments)
     return false;
 }
 
-int runHeadless(const QStringList& arguments)
+bool wantsPdf(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--out"));
+    return at >= 0 && at + 1 < arguments.size() && paperKind(arguments.at(at + 1)) == PaperKind::Pdf;
+}
+
+int runHeadless(const QStringList& arguments, const PdfWriter& pdf)
 {
     if (arguments.contains(QStringLiteral("--help"))) {
         common::printOut(kHelp);
@@ -159,7 +238,7 @@ int runHeadless(const QStringList& arguments)
     }
     if (arguments.contains(QStringLiteral("--list-levels")))
         return listLevels(arguments);
-    return generate(arguments);
+    return generate(arguments, pdf);
 }
 
 }  // namespace drillgen

@@ -2,10 +2,13 @@
 #include "ui/frmmain.h"
 #include "ui/screenshot.h"
 
+#include "drillgen/output/ui/paperpainter.h"
+
 #include "common/ui/appsetup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +17,12 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (drillgen::isScreenshotCommand(arguments))
         return drillgen::runScreenshot(argc, argv, arguments);
+    if (drillgen::isHeadlessCommand(arguments) && drillgen::wantsPdf(arguments)) {
+        // PDF pages are drawn with the GUI's fonts, without a window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return drillgen::runHeadless(arguments, drillgen::writePaperPdf);
+    }
     if (drillgen::isHeadlessCommand(arguments)) {
         QCoreApplication app(argc, argv);
         return drillgen::runHeadless(arguments);

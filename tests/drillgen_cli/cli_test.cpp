@@ -159,7 +159,7 @@ TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
         {"a level that is no number", {L, file, N, "一", O, target}, "--level 后应为等级序号"},
         {"a seed that is no number", {L, file, N, "0", S, "x", O, target}, "--seed 后应为整数"},
         {"no level file", {L, out("无.ini"), N, "0", O, target}, "找不到等级标准文件“无.ini”"},
-        {"another kind of file", {L, file, N, "0", O, out("卷.doc")}, "应以 .json 或 .txt 结尾"},
+        {"another kind of file", {L, file, N, "0", O, out("卷.doc")}, "应以 .json、.txt、.docx、.xlsx 或 .pdf 结尾"},
         {"no output", {L, file, N, "0"}, "出题需要 --level N 和 --out 文件"},
         {"an option without its value", {L, file, N, "0", O}, "--out 后缺少参数"},
         {"a folder that does not exist", {L, file, N, "0", O, out("无/卷.json")}, "无法保存文件 卷.json"},

@@ -127,7 +127,8 @@ TEST_F(DrillgenWindow, MenusHoldEveryItemInDesignOrder)
     };
     EXPECT_EQ(captions("mnfile"),
               (QStringList{"新建试题(&N)|menufile_0", "保存为文本文件(&T)...|menufile_1", "导出为WORD文件(&W)|menufile_2",
-                           "导出为EXCEL文件(&E)|menufile_3", "-|menufile_4", "退出(&Q)|menufile_5"}));
+                           "导出为EXCEL文件(&E)|menufile_3", "导出为PDF文件(&P)|menupdf", "打印预览(&V)...|menuyulan",
+                           "-|", "同时导出答案(&K)|menudaan", "-|menufile_4", "退出(&Q)|menufile_5"}));
     EXPECT_EQ(captions("mnedit"), (QStringList{"计算(&C)|menuedit_0", "字频统计(&T)...|menuedit_1",
                                                "查找(&F)..|menuedit_2", "查找替换(&R)...|menuedit_3"}));
     EXPECT_EQ(captions("mntest"), (QStringList{"开始(&S)|menutest_0", "交卷(&J)|menutest_1", "-|menutest_2",

@@ -3,6 +3,7 @@
 #include "common/platform.h"
 #include "drillgen/editor/drillgenmodel.h"
 #include "drillgen/generator/random.h"
+#include "drillgen/output/sheetexports.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -91,6 +92,9 @@ public:
     Pictest* m_pictest = nullptr;
     QList<QLabel*> m_statusPanels;    // StatusBar_1 date, StatusBar_2 time, StatusBar_3 test clock
     QProgressBar* m_pbar = nullptr;   // PBar, shown only during the exports
+    QAction* m_menupdf = nullptr;     // 导出为PDF文件, after 导出为EXCEL文件
+    QAction* m_menuyulan = nullptr;   // 打印预览
+    QAction* m_menudaan = nullptr;    // 同时导出答案, ticked from the start
 
 private:
     void createMenus();
@@ -132,12 +136,15 @@ private:
 
     // frmmain_exports.cpp
     void connectExports();
+    void exportPaper(PaperKind kind);
+    void showPrintPreview();
 
     std::unique_ptr<common::UserDialogs> m_dialogs;
     std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
     QString m_numeralFontFamily;
     FindDialog* m_findDialog = nullptr;  // the one open Find or Replace dialog
+    std::unique_ptr<SheetExports> m_exports;
 };
 
 }  // namespace drillgen

@@ -1,12 +1,73 @@
-// The document exports: 导出为WORD文件 / tbword and 导出为EXCEL文件 / tbexcel.
-// They read the model's sheet and levelParams and show their progress in PBar.
+// The document exports: 导出为WORD文件 / tbword, 导出为EXCEL文件 / tbexcel,
+// 导出为PDF文件, 打印预览 and the option 同时导出答案. They read the model's
+// sheet and levelParams and show their progress in PBar.
 
 #include "frmmain.h"
+
+#include "drillgen/output/ui/paperpainter.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QToolButton>
 
 namespace drillgen {
 
 void Frmmain::connectExports()
 {
+    m_exports = std::make_unique<SheetExports>(*m_dialogs, *m_desktop, writePaperPdf);
+
+    // The PDF and printing items follow the office exports, before 退出.
+    m_menupdf = new QAction(QStringLiteral("导出为PDF文件(&P)"), m_mnfile);
+    m_menupdf->setObjectName(QStringLiteral("menupdf"));
+    m_menuyulan = new QAction(QStringLiteral("打印预览(&V)..."), m_mnfile);
+    m_menuyulan->setObjectName(QStringLiteral("menuyulan"));
+    m_menudaan = new QAction(QStringLiteral("同时导出答案(&K)"), m_mnfile);
+    m_menudaan->setObjectName(QStringLiteral("menudaan"));
+    m_menudaan->setCheckable(true);
+    m_menudaan->setChecked(m_exports->withAnswers());
+    m_menudaan->setToolTip(QStringLiteral("导出试卷时另存一份填好答案的试卷"));
+    QAction* beforeQuit = m_menufile[4];
+    m_mnfile->insertActions(beforeQuit, {m_menupdf, m_menuyulan});
+    m_mnfile->insertSeparator(beforeQuit);
+    m_mnfile->insertAction(beforeQuit, m_menudaan);
+
+    connectCommand(m_menufile[2], m_tbword, [this] { exportPaper(PaperKind::Document); });
+    connectCommand(m_menufile[3], m_tbexcel, [this] { exportPaper(PaperKind::Workbook); });
+    connectCommand(m_menupdf, nullptr, [this] { exportPaper(PaperKind::Pdf); });
+    connectCommand(m_menuyulan, nullptr, [this] { showPrintPreview(); });
+    connect(m_menudaan, &QAction::toggled, this, [this](bool on) { m_exports->setWithAnswers(on); });
+}
+
+void Frmmain::exportPaper(PaperKind kind)
+{
+    m_pbar->setRange(0, 1);
+    m_pbar->setValue(0);
+    m_pbar->show();
+    m_exports->exportPaper(kind, m_model->levelParams(), m_model->sheet(), [this](int value, int maximum) {
+        m_pbar->setRange(0, maximum);
+        m_pbar->setValue(value);
+        m_pbar->repaint();  // drawn at once, without running other events in the middle of an export
+    });
+    m_pbar->hide();
+}
+
+void Frmmain::showPrintPreview()
+{
+    if (!m_model->sheet()) {
+        m_dialogs->inform(SheetExports::noSheetMessage());
+        return;
+    }
+    const ExamPaper paper = examPaper(m_model->levelParams().value(0), *m_model->sheet(), false);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(paper.title);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("打印预览"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&paper](QPrinter* target) { paintPaper(paper, *target); });
+    preview.exec();
 }
 
 }  // namespace drillgen

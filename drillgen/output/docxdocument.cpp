@@ -1,0 +1,357 @@
+#include "docxdocument.h"
+
+#include <QXmlStreamWriter>
+
+#include <numeric>
+#include <optional>
+
+namespace drillgen::docx {
+namespace {
+
+const QString kHeiti = QStringLiteral("黑体");
+const QString kSongti = QStringLiteral("宋体");
+const QString kKaiti = QStringLiteral("楷体");
+const QString kNumeralFont = QStringLiteral("CNumFont");
+
+constexpr int kTitleSize = 40;  // 20 pt
+constexpr int kBodySize = 24;   // 12 pt
+constexpr int kBoxIndent = 5868;  // 293.4 pt: the box stands at the right of the page
+constexpr int kBoxColumns[] = {1000, 1600};
+constexpr int kSectionColumns[] = {1000, 4000, 3400};
+constexpr int kRowHeight = 400;     // 20 pt
+constexpr int kHeaderHeight = 600;  // 30 pt
+constexpr int kItemRightChars = 300;  // right indent of three characters (hundredths of a character)
+const QString kAnswerColour = QStringLiteral("C00000");
+
+enum class Align { Left, Centre, Right };
+
+QString alignName(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return QStringLiteral("left");
+    case Align::Right:
+        return QStringLiteral("right");
+    case Align::Centre:
+        break;
+    }
+    return QStringLiteral("center");
+}
+
+struct Font {
+    Font(QString fontName = {}, int size = 0, bool isItalic = false, bool isAnswer = false)
+        : name(std::move(fontName)), halfPoints(size), italic(isItalic), answer(isAnswer)
+    {
+    }
+    QString name;  // empty: the document's default
+    int halfPoints = 0;
+    bool italic = false;
+    bool answer = false;  // the key's answers stand out in red
+};
+
+const Font kItemFont{kNumeralFont, 0, true, false};
+const Font kAnswerFont{kNumeralFont, 0, true, true};
+
+struct Paragraph {
+    Paragraph(QString paragraphText = {}, Align alignment = Align::Centre, Font runFont = {}, int rightIndentChars = 0)
+        : text(std::move(paragraphText)), align(alignment), font(std::move(runFont)), rightChars(rightIndentChars)
+    {
+    }
+    QString text;
+    Align align = Align::Centre;  // a table's carrying paragraph is centred, so cells default to centred
+    Font font;
+    int rightChars = 0;
+};
+
+class DocumentWriter {
+public:
+    DocumentWriter(QByteArray& out, const ExportProgress& progress) : m_xml(&out), m_progress(progress) {}
+
+    void write(const ExamPaper& paper)
+    {
+        m_answers = paper.answers;
+        m_xml.writeStartDocument(QStringLiteral("1.0"), true);
+        m_xml.writeStartElement(QStringLiteral("w:document"));
+        m_xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"),
+                             QStringLiteral("w"));
+        m_xml.writeStartElement(QStringLiteral("w:body"));
+        paragraph({paper.title, Align::Centre, {kHeiti, kTitleSize}});
+        paragraph({});
+        nameBox();
+        paragraph({});
+        paragraph({paper.addSubHeading, Align::Left, {kKaiti}});
+        grid(paper.blocks);
+        paragraph({});
+        paragraph({});
+        for (qsizetype t = 0; t < paper.tables.size(); ++t) {
+            section(paper.tables.at(t));
+            paragraph({});
+            if (t + 1 < paper.tables.size())
+                paragraph({});
+        }
+        sectionProperties();
+        m_xml.writeEndElement();  // body
+        m_xml.writeEndElement();  // document
+        m_xml.writeEndDocument();
+    }
+
+private:
+    void element(const QString& name, const QString& value)
+    {
+        m_xml.writeEmptyElement(name);
+        m_xml.writeAttribute(QStringLiteral("w:val"), value);
+    }
+
+    void runProperties(const Font& font)
+    {
+        if (font.name.isEmpty() && font.halfPoints == 0 && !font.italic && !font.answer)
+            return;
+        m_xml.writeStartElement(QStringLiteral("w:rPr"));
+        if (!font.name.isEmpty()) {
+            m_xml.writeEmptyElement(QStringLiteral("w:rFonts"));
+            for (const char* script : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+                m_xml.writeAttribute(QLatin1String(script), font.name);
+        }
+        if (font.italic) {
+            m_xml.writeEmptyElement(QStringLiteral("w:i"));
+            m_xml.writeEmptyElement(QStringLiteral("w:iCs"));
+        }
+        if (font.answer)
+            element(QStringLiteral("w:color"), kAnswerColour);
+        if (font.halfPoints > 0) {
+            element(QStringLiteral("w:sz"), QString::number(font.halfPoints));
+            element(QStringLiteral("w:szCs"), QString::number(font.halfPoints));
+        }
+        m_xml.writeEndElement();
+    }
+
+    void paragraph(const Paragraph& p)
+    {
+        m_xml.writeStartElement(QStringLiteral("w:p"));
+        m_xml.writeStartElement(QStringLiteral("w:pPr"));
+        element(QStringLiteral("w:jc"), alignName(p.align));
+        if (p.rightChars > 0) {
+            m_xml.writeEmptyElement(QStringLiteral("w:ind"));
+            m_xml.writeAttribute(QStringLiteral("w:rightChars"), QString::number(p.rightChars));
+            m_xml.writeAttribute(QStringLiteral("w:right"), QString::number(p.rightChars * kBodySize / 10));
+        }
+        runProperties(p.font);  // the paragraph mark keeps the font, so an empty cell has the row's height
+        m_xml.writeEndElement();
+        if (!p.text.isEmpty()) {
+            m_xml.writeStartElement(QStringLiteral("w:r"));
+            runProperties(p.font);
+            m_xml.writeStartElement(QStringLiteral("w:t"));
+            m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            m_xml.writeCharacters(p.text);
+            m_xml.writeEndElement();
+            m_xml.writeEndElement();
+        }
+        m_xml.writeEndElement();
+    }
+
+    void startTable(const QList<int>& widths, int indent = 0)
+    {
+        m_xml.writeStartElement(QStringLiteral("w:tbl"));
+        m_xml.writeStartElement(QStringLiteral("w:tblPr"));
+        element(QStringLiteral("w:tblStyle"), QStringLiteral("TableGrid"));
+        int total = 0;
+        for (int w : widths)
+            total += w;
+        m_xml.writeEmptyElement(QStringLiteral("w:tblW"));
+        m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(total));
+        m_xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        if (indent > 0) {
+            m_xml.writeEmptyElement(QStringLiteral("w:tblInd"));
+            m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(indent));
+            m_xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        }
+        m_xml.writeEmptyElement(QStringLiteral("w:tblLayout"));
+        m_xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+        // Heading row, last row, first and last column formatting on; no banding.
+        m_xml.writeEmptyElement(QStringLiteral("w:tblLook"));
+        m_xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("01E0"));
+        for (const char* flag : {"w:firstRow", "w:lastRow", "w:firstColumn", "w:lastColumn", "w:noHBand", "w:noVBand"})
+            m_xml.writeAttribute(QLatin1String(flag), QStringLiteral("1"));
+        m_xml.writeEndElement();  // tblPr
+        m_xml.writeStartElement(QStringLiteral("w:tblGrid"));
+        for (int w : widths) {
+            m_xml.writeEmptyElement(QStringLiteral("w:gridCol"));
+            m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(w));
+        }
+        m_xml.writeEndElement();
+        m_widths = widths;
+    }
+
+    // height 0: as high as the contents; align: the row's place on the line.
+    void startRow(int height, std::optional<Align> align = std::nullopt)
+    {
+        m_xml.writeStartElement(QStringLiteral("w:tr"));
+        m_column = 0;
+        if (height == 0 && !align)
+            return;
+        m_xml.writeStartElement(QStringLiteral("w:trPr"));
+        if (height > 0) {
+            m_xml.writeEmptyElement(QStringLiteral("w:trHeight"));
+            m_xml.writeAttribute(QStringLiteral("w:val"), QString::number(height));
+        }
+        if (align)
+            element(QStringLiteral("w:jc"), alignName(*align));
+        m_xml.writeEndElement();
+    }
+
+    void cell(const QList<Paragraph>& paragraphs, bool centredVertically)
+    {
+        m_xml.writeStartElement(QStringLiteral("w:tc"));
+        m_xml.writeStartElement(QStringLiteral("w:tcPr"));
+        m_xml.writeEmptyElement(QStringLiteral("w:tcW"));
+        m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(m_widths.value(m_column++)));
+        m_xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+        if (centredVertically)
+            element(QStringLiteral("w:vAlign"), QStringLiteral("center"));
+        m_xml.writeEndElement();
+        for (const Paragraph& p : paragraphs)
+            paragraph(p);
+        if (paragraphs.isEmpty())
+            paragraph({});
+        m_xml.writeEndElement();
+    }
+
+    void endElement() { m_xml.writeEndElement(); }
+
+    void nameBox()
+    {
+        startTable({kBoxColumns[0], kBoxColumns[1]}, kBoxIndent);
+        for (const QString& label : {paperNameLabel(), paperScoreLabel()}) {
+            startRow(kRowHeight);
+            cell({{label}}, false);
+            cell({}, false);
+            endElement();
+        }
+        endElement();
+    }
+
+    void grid(const QList<PaperBlock>& blocks)
+    {
+        const int column = kTextWidth / kPaperColumns;
+        startTable(QList<int>(kPaperColumns, column));
+        int item = 0;
+        const int items = int(std::accumulate(blocks.begin(), blocks.end(), qsizetype(0),
+                                              [](qsizetype n, const PaperBlock& b) { return n + b.size(); }));
+        for (const PaperBlock& block : blocks) {
+            startRow(kRowHeight, Align::Centre);
+            for (int c = 0; c < kPaperColumns; ++c)
+                cell({{c < block.size() ? block.at(c).title : QString(), Align::Centre, {kSongti}}}, true);
+            endElement();
+
+            startRow(0, Align::Right);
+            for (int c = 0; c < kPaperColumns; ++c) {
+                QList<Paragraph> numbers;
+                for (const QString& n : c < block.size() ? block.at(c).numbers : QStringList())
+                    numbers.append({n, Align::Right, kItemFont});
+                cell(numbers, false);
+                if (c < block.size())
+                    report(++item, items);
+            }
+            endElement();
+
+            startRow(kRowHeight);
+            for (int c = 0; c < kPaperColumns; ++c)
+                cell({{c < block.size() ? block.at(c).answer : QString(), Align::Right, kAnswerFont}},
+                     c == 0 || m_answers);  // the key's answers stand on one line
+            endElement();
+        }
+        endElement();
+    }
+
+    void section(const PaperTable& table)
+    {
+        paragraph({table.heading, Align::Left, {kKaiti}});
+        startTable({kSectionColumns[0], kSectionColumns[1], kSectionColumns[2]});
+        startRow(kHeaderHeight);
+        for (const QString& label : paperTableHeader())
+            cell({{label}}, true);
+        endElement();
+        int row = 0;
+        for (const PaperRow& r : table.rows) {
+            startRow(kRowHeight);
+            cell({{r.number}}, true);
+            cell({{r.item, Align::Right, kItemFont, kItemRightChars}}, true);
+            cell({{r.answer, Align::Centre, kAnswerFont}}, true);
+            endElement();
+            report(++row, int(table.rows.size()));
+        }
+        endElement();
+    }
+
+    void sectionProperties()
+    {
+        m_xml.writeStartElement(QStringLiteral("w:sectPr"));
+        m_xml.writeEmptyElement(QStringLiteral("w:pgSz"));
+        m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(kPageWidth));
+        m_xml.writeAttribute(QStringLiteral("w:h"), QString::number(kPageHeight));
+        m_xml.writeEmptyElement(QStringLiteral("w:pgMar"));
+        const std::pair<const char*, int> margins[] = {
+            {"w:top", kMarginTopBottom}, {"w:right", kMarginLeftRight}, {"w:bottom", kMarginTopBottom},
+            {"w:left", kMarginLeftRight}, {"w:header", 851}, {"w:footer", 992}, {"w:gutter", 0}};
+        for (const auto& [name, value] : margins)
+            m_xml.writeAttribute(QLatin1String(name), QString::number(value));
+        m_xml.writeEndElement();
+    }
+
+    void report(int value, int maximum)
+    {
+        if (m_progress)
+            m_progress(value, maximum);
+    }
+
+    QXmlStreamWriter m_xml;
+    const ExportProgress& m_progress;
+    QList<int> m_widths;
+    int m_column = 0;
+    bool m_answers = false;
+};
+
+}  // namespace
+
+QByteArray documentXml(const ExamPaper& paper, const ExportProgress& progress)
+{
+    QByteArray out;
+    DocumentWriter(out, progress).write(paper);
+    return out;
+}
+
+QByteArray stylesXml()
+{
+    // Fixed text: the defaults every paragraph starts from and the one table style.
+    return QByteArrayLiteral(
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        "\n"
+        R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+        R"(<w:docDefaults><w:rPrDefault><w:rPr>)"
+        R"(<w:rFonts w:ascii="宋体" w:eastAsia="宋体" w:hAnsi="宋体" w:cs="宋体"/>)"
+        R"(<w:kern w:val="2"/><w:sz w:val="24"/><w:szCs w:val="24"/>)"
+        R"(<w:lang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>)"
+        R"(</w:rPr></w:rPrDefault>)"
+        R"(<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"
+        R"(</w:docDefaults>)"
+        R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/>)"
+        R"(<w:pPr><w:widowControl w:val="0"/><w:jc w:val="both"/></w:pPr></w:style>)"
+        R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont">)"
+        R"(<w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/></w:style>)"
+        R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>)"
+        R"(<w:uiPriority w:val="99"/><w:semiHidden/><w:tblPr><w:tblInd w:w="0" w:type="dxa"/>)"
+        R"(<w:tblCellMar><w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/>)"
+        R"(<w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>)"
+        R"(<w:style w:type="table" w:styleId="TableGrid"><w:name w:val="Table Grid"/>)"
+        R"(<w:basedOn w:val="TableNormal"/><w:uiPriority w:val="59"/><w:tblPr><w:tblBorders>)"
+        R"(<w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(<w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(<w:bottom w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(<w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(<w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(<w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+        R"(</w:tblBorders></w:tblPr></w:style>)"
+        R"(</w:styles>)");
+}
+
+}  // namespace drillgen::docx

@@ -1,0 +1,253 @@
+#include "paperpainter.h"
+
+#include "common/paths.h"
+#include "drillgen/editor/ui/numeralfont.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <numeric>
+
+namespace drillgen {
+namespace {
+
+// Sizes in points, those of the document export.
+constexpr double kMarginTopBottom = 72;     // 2.54 cm
+constexpr double kMarginLeftRight = 89.85;  // 3.17 cm
+constexpr double kBodySize = 12;
+constexpr double kTitleSize = 20;
+constexpr double kLineFactor = 1.3;  // line height of a font size
+constexpr double kBoxIndent = 293.4;
+constexpr double kBoxColumns[] = {50, 80};
+constexpr double kSectionColumns[] = {50, 200, 170};
+constexpr double kRowHeight = 20;
+constexpr double kHeaderHeight = 30;
+constexpr double kCellMargin = 5.4;
+constexpr double kItemRightIndent = 3 * kBodySize;  // three characters
+constexpr double kItemRowPadding = 4;
+const QColor kAnswerColour(0xC0, 0x00, 0x00);
+
+enum class Face { Heiti, Songti, Kaiti, Numeral };
+
+// The design's Chinese fonts by their names, then the faces this platform has.
+QFont paperFont(Face face, double points)
+{
+    static const QString numeral = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    QStringList families;
+    switch (face) {
+    case Face::Heiti:
+        families = {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")};
+        break;
+    case Face::Songti:
+        families = {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")};
+        break;
+    case Face::Kaiti:
+        families = {QStringLiteral("楷体"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
+        break;
+    case Face::Numeral:
+        families = {numeral.isEmpty() ? QStringLiteral("CNumFont") : numeral, QStringLiteral("DejaVu Sans")};
+        break;
+    }
+    QFont font(families.first());
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setItalic(face == Face::Numeral);
+    return font;
+}
+
+double lineHeight(double points) { return points * kLineFactor; }
+
+struct CellText {
+    CellText(QStringList cellLines = {}, Qt::Alignment alignment = Qt::AlignHCenter, Face cellFace = Face::Songti,
+             bool isAnswer = false, double indent = 0, bool centred = true)
+        : lines(std::move(cellLines)), align(alignment), face(cellFace), answer(isAnswer), rightIndent(indent),
+          centredVertically(centred)
+    {
+    }
+    QStringList lines;
+    Qt::Alignment align = Qt::AlignHCenter;
+    Face face = Face::Songti;
+    bool answer = false;
+    double rightIndent = 0;
+    bool centredVertically = true;
+};
+
+// Draws in points on a device whose pixels are finer.
+class PaperPainter {
+public:
+    explicit PaperPainter(QPagedPaintDevice& device) : m_device(device), m_painter(&device)
+    {
+        m_scale = device.logicalDpiX() / 72.0;
+        m_bottom = device.height() / m_scale - kMarginTopBottom;
+        m_y = kMarginTopBottom;
+        m_textWidth = device.width() / m_scale - 2 * kMarginLeftRight;
+    }
+
+    bool isActive() const { return m_painter.isActive(); }
+
+    void paint(const ExamPaper& paper)
+    {
+        paragraph(paper.title, Face::Heiti, kTitleSize, Qt::AlignHCenter);
+        skipLine();
+        nameBox();
+        skipLine();
+        grid(paper);
+        skipLine();
+        skipLine();
+        for (const PaperTable& table : paper.tables) {
+            section(table);
+            skipLine();
+            skipLine();
+        }
+    }
+
+private:
+    QRectF device(double x, double y, double w, double h) const
+    {
+        return {x * m_scale, y * m_scale, w * m_scale, h * m_scale};
+    }
+
+    // A new page unless `height` more points fit on this one (or the page is still empty).
+    void keep(double height)
+    {
+        if (m_y + height <= m_bottom || m_y <= kMarginTopBottom)
+            return;
+        m_device.newPage();
+        m_y = kMarginTopBottom;
+    }
+
+    void skipLine() { m_y += lineHeight(kBodySize); }
+
+    void paragraph(const QString& text, Face face, double size, Qt::Alignment align)
+    {
+        keep(lineHeight(size));
+        m_painter.setFont(paperFont(face, size));
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(device(kMarginLeftRight, m_y, m_textWidth, lineHeight(size)), align | Qt::AlignVCenter,
+                           text);
+        m_y += lineHeight(size);
+    }
+
+    void cell(double x, double width, double height, const CellText& text)
+    {
+        m_painter.setPen(QPen(Qt::black, 0.5 * m_scale));
+        m_painter.drawRect(device(x, m_y, width, height));
+        if (text.lines.isEmpty())
+            return;
+        m_painter.setFont(paperFont(text.face, kBodySize));
+        m_painter.setPen(text.answer ? kAnswerColour : Qt::black);
+        const double lines = lineHeight(kBodySize) * double(text.lines.size());
+        double y = text.centredVertically ? m_y + (height - lines) / 2 : m_y + kItemRowPadding / 2;
+        const double inner = width - 2 * kCellMargin - text.rightIndent;
+        for (const QString& line : text.lines) {
+            m_painter.drawText(device(x + kCellMargin, y, inner, lineHeight(kBodySize)), text.align | Qt::AlignVCenter,
+                               line);
+            y += lineHeight(kBodySize);
+        }
+    }
+
+    void row(double x, const QList<double>& widths, double height, const QList<CellText>& cells)
+    {
+        for (qsizetype c = 0; c < widths.size(); ++c) {
+            cell(x, widths.at(c), height, cells.value(c));
+            x += widths.at(c);
+        }
+        m_y += height;
+    }
+
+    void nameBox()
+    {
+        keep(2 * kRowHeight);
+        const QList<double> widths{kBoxColumns[0], kBoxColumns[1]};
+        for (const QString& label : {paperNameLabel(), paperScoreLabel()})
+            row(kMarginLeftRight + kBoxIndent, widths, kRowHeight, {{{label}}});
+    }
+
+    void grid(const ExamPaper& paper)
+    {
+        const QList<double> widths(kPaperColumns, m_textWidth / kPaperColumns);
+        bool first = true;
+        for (const PaperBlock& block : paper.blocks) {
+            qsizetype numbers = 0;
+            for (const PaperColumn& column : block)
+                numbers = std::max(numbers, column.numbers.size());
+            const double itemHeight = lineHeight(kBodySize) * double(numbers) + kItemRowPadding;
+            const double heading = first ? lineHeight(kBodySize) : 0;
+            keep(heading + 2 * kRowHeight + itemHeight);
+            if (first)
+                paragraph(paper.addSubHeading, Face::Kaiti, kBodySize, Qt::AlignLeft);
+            first = false;
+            QList<CellText> titles, items, answers;
+            for (const PaperColumn& column : block) {
+                titles.append({{column.title}});
+                items.append({column.numbers, Qt::AlignRight, Face::Numeral, false, 0, false});
+                answers.append({{column.answer}, Qt::AlignRight, Face::Numeral, true});
+            }
+            row(kMarginLeftRight, widths, kRowHeight, titles);
+            row(kMarginLeftRight, widths, itemHeight, items);
+            row(kMarginLeftRight, widths, kRowHeight, answers);
+        }
+        if (first)  // a sheet without addition/subtraction items keeps the heading
+            paragraph(paper.addSubHeading, Face::Kaiti, kBodySize, Qt::AlignLeft);
+    }
+
+    void section(const PaperTable& table)
+    {
+        keep(lineHeight(kBodySize) + kHeaderHeight + kRowHeight);
+        paragraph(table.heading, Face::Kaiti, kBodySize, Qt::AlignLeft);
+        const QList<double> widths{kSectionColumns[0], kSectionColumns[1], kSectionColumns[2]};
+        QList<CellText> header;
+        for (const QString& label : paperTableHeader())
+            header.append({{label}});
+        row(kMarginLeftRight, widths, kHeaderHeight, header);
+        for (const PaperRow& r : table.rows) {
+            keep(kRowHeight);
+            row(kMarginLeftRight, widths, kRowHeight,
+                {{{r.number}},
+                 {{r.item}, Qt::AlignRight, Face::Numeral, false, kItemRightIndent},
+                 {{r.answer}, Qt::AlignHCenter, Face::Numeral, true}});
+        }
+    }
+
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    double m_scale = 1;
+    double m_y = 0;
+    double m_bottom = 0;
+    double m_textWidth = 0;
+};
+
+}  // namespace
+
+void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    PaperPainter painter(device);
+    if (painter.isActive())
+        painter.paint(paper);
+}
+
+common::TextFileResult writePaperPdf(const QString& path, const ExamPaper& paper)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, {}, unwritableFileMessage(path)};
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(paper.title);
+        pdf.setCreator(QStringLiteral("Tallyon之自动出题器"));
+        pdf.setResolution(600);
+        paintPaper(paper, pdf);
+    }
+    if (!file.commit())
+        return {false, {}, unwritableFileMessage(path)};
+    return {true, {}, {}};
+}
+
+}  // namespace drillgen

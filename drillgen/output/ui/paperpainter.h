@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drillgen/output/exampaper.h"
+
+#include "common/textfile.h"
+
+class QPagedPaintDevice;
+
+namespace drillgen {
+
+// Draws the exam paper on A4 pages, laid out as the document export lays it
+// out: title, name/score box, addition/subtraction grid, multiplication and
+// division tables. One layout for the PDF, the print preview and the printer.
+// A grid block, and a heading with the first row under it, never break
+// across pages.
+void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device);
+
+// Writes the paper as a PDF file (A4 portrait, fonts embedded) through a save
+// file; a failure comes back with a message naming the file.
+common::TextFileResult writePaperPdf(const QString& path, const ExamPaper& paper);
+
+}  // namespace drillgen
