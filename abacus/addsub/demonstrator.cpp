@@ -124,6 +124,7 @@ bool Demonstrator::typeInOperand(int field, QChar key, int selectedLength)
 
 bool Demonstrator::loadQuestion(const QString& text)
 {
+    m_timer.stop();  // a running demo would step into the new question
     const QuestionParts parts = parseQuestion(text);
     if (parts.op) {
         m_operator = *parts.op;
@@ -161,6 +162,15 @@ void Demonstrator::dialIn()
     if (m_buttons.step && !m_hooks.testMode())
         Q_EMIT focusRequested(kStepButton);
     Q_EMIT stateChanged();
+}
+
+// A step on typed operands without 拨入基数 would work on the empty board
+// (128＋79 would show 79): the first operand is dialled in first, as the
+// button does. A board set by hand is the user's own first operand.
+bool Demonstrator::dialInPending() const
+{
+    return m_buttons.dialIn && dialInAllowedByMethod() && m_board.isEmpty() && isOperandNumber(operand(0)) &&
+           !isZeroOperand(operand(0)) && (m_operator == kPlus || m_operator == kMinus || isMulDiv(m_operator));
 }
 
 bool Demonstrator::dialInOperand()
@@ -221,6 +231,11 @@ void Demonstrator::step()
 {
     if (m_hooks.testMode())
         return;
+    if (dialInPending()) {
+        dialIn();
+        if (m_board.isEmpty())
+            return;  // refused: the message has been shown
+    }
     if (m_operator == kPlus || m_operator == kMinus)
         stepAddOrSubtract(m_operator == kMinus);
     else if (isMulDiv(m_operator))
@@ -316,6 +331,7 @@ void Demonstrator::autoDemoTick()
 
 void Demonstrator::continueCalculation()
 {
+    m_timer.stop();
     if (!m_chain.isEmpty()) {
         if (!continueWithChain())
             return;
@@ -434,8 +450,10 @@ void Demonstrator::resetBoard()
 
 void Demonstrator::clearOperands()
 {
+    m_timer.stop();  // a tick would step on the empty fields
     setOperand(0, {});
     setOperand(1, {});
+    onOperandChanged();  // also when the fields were empty already
     m_hooks.setResultText({});
     m_stepPos = 0;
     m_workPos = 0;

@@ -118,6 +118,7 @@ Q_SIGNALS:
 private:
     bool isMulDiv(QChar op) const;
     bool dialInAllowedByMethod() const;
+    bool dialInPending() const;
     void onOperandChanged();
     bool dialInOperand();
     bool dialInDigit(int rod, int digit);

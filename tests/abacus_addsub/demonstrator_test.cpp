@@ -187,9 +187,13 @@ TEST_F(DemoFixture, SubtrahendLargerThanMinuendChangesNothing)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The minuend dialled in and then taken off by hand: nothing to subtract from.
 TEST_F(DemoFixture, SubtractionOnAnEmptyBoardAsksForTheMinuend)
 {
     setOperands("5", kMinus, "3");
+    demo.dialIn();
+    board.resetBeads();
+    model.record().clear();
     demo.step();
     EXPECT_EQ(messages(), QStringList{QStringLiteral(" 请先拨入被减数!     ")});
     EXPECT_EQ(focus.constLast(), QStringLiteral("Cmdjishu"));

@@ -362,3 +362,93 @@ TEST_F(DemoWindow, EveryMultiplicationAndDivisionMethodStepByStepAndByAutoDemo)
         screenshot((name + "-done").c_str());
     }
 }
+
+// 自动演示 (or 逐步计算) on typed operands without 拨入基数: the first operand
+// is dialled in first, with its record lines, then the steps run. A board set
+// by hand stays the first operand, as before.
+TEST_F(DemoWindow, AutoDemoOnTypedOperandsDialsInFirst)
+{
+    struct Case {
+        const char* divisionMethod;
+        const char* first;
+        int operatorItem;
+        const char* second;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"mechu_0", "128", 0, "79", "207"},
+        {"mechu_0", "10", 1, "10", "0"},
+        {"mechu_0", "156", 3, "12", "13"},
+        {"mechu_1", "3.7", 3, "3.7", "1"},
+    };
+    window->model().demonstrator().setAutoDemoInterval(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.operatorItem) + " " + c.second);
+        clearBoard();
+        action(QString::fromUtf8(c.divisionMethod))->trigger();
+        type(c.first, c.operatorItem, c.second);
+        click("Cmdauto");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->model().demonstrator().autoDemoRunning(); }, 20000));
+        playOut();
+        EXPECT_TRUE(dialogs->messages.isEmpty());
+        EXPECT_EQ(result(), QString::fromUtf8(c.result));
+        EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
+        EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled());
+    }
+    // The dial-in's lines come first: 128 ＋ 79 starts with 一上一 on rod 4.
+    clearBoard();
+    type("128", 0, "79");
+    click("Cmdstep");
+    playOut();
+    auto* record = find<QListWidget>(QStringLiteral("Listls"));
+    ASSERT_GT(record->count(), 3);
+    EXPECT_TRUE(record->item(0)->text().startsWith(QStringLiteral("一上一")));
+    EXPECT_EQ(window->model().board().boardString(), QStringLiteral("000000000019800"));  // 128 + 70
+
+    // Beads set by hand are the first operand: 5 by hand, then ＋ 4.
+    clearBoard();
+    type("3", 0, "4");
+    window->model().clickBead(15);  // the upper bead of rod 2
+    ASSERT_FALSE(window->model().board().isEmpty());
+    const QString byHand = window->model().board().boardString();
+    click("Cmdstep");
+    playOut();
+    EXPECT_EQ(window->model().board().boardString().toLongLong(), byHand.toLongLong() + 400);
+}
+
+// 清盘, loading a question and 继续计算 stop a running auto demo; the cleared
+// fields take typing again and 自动演示 is on again.
+TEST_F(DemoWindow, ClearBoardStopsTheAutoDemo)
+{
+    type("128", 0, "79");
+    window->model().demonstrator().setAutoDemoInterval(200);
+    click("Cmdauto");
+    ASSERT_TRUE(window->model().demonstrator().autoDemoRunning());
+    clearBoard();
+    EXPECT_FALSE(window->model().demonstrator().autoDemoRunning());
+    QTest::qWait(300);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdauto"))->isEnabled());
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled());
+    QTest::keyClicks(field("Txtss_0"), QStringLiteral("25"));
+    EXPECT_EQ(field("Txtss_0")->text(), QStringLiteral("25"));
+
+    // Clear board on fields that were empty already still turns 自动演示 on.
+    clearBoard();
+    click("Cmdstep");  // on empty fields: refused, and 自动演示 goes off
+    ASSERT_FALSE(find<QPushButton>(QStringLiteral("Cmdauto"))->isEnabled());
+    dialogs->messages.clear();
+    clearBoard();
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdauto"))->isEnabled());
+
+    // Loading a question and continue stop it too.
+    type("12", 0, "34");
+    click("Cmdauto");
+    QApplication::clipboard()->setText(QStringLiteral("12+34-5="));
+    action(QStringLiteral("menuedit_1"))->trigger();
+    EXPECT_FALSE(window->model().demonstrator().autoDemoRunning());
+    click("Cmdauto");
+    ASSERT_TRUE(find<QPushButton>(QStringLiteral("Cmdgoon"))->isEnabled());
+    click("Cmdgoon");
+    EXPECT_FALSE(window->model().demonstrator().autoDemoRunning());
+}
