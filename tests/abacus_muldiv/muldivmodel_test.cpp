@@ -133,14 +133,21 @@ TEST_F(MulDivModel, AdditionOrSubtractionAfterADivisionStartsFromTheQuotient)
 
 // A message of the multiplication or division steps stops the auto demo, so
 // that no tick runs another step (and another message) behind the box.
+// A tick on typed operands dials in first; a message of that dial-in (or of
+// the step) stops the auto demo, so no tick stacks another one behind it.
 TEST_F(MulDivModel, MessagesStopTheAutoDemo)
 {
-    for (const char* question : {"156÷12=", "12×34="}) {
-        SCOPED_TRACE(question);
+    struct Case {
+        const char* question;
+        const char* second;  // typed over the loaded second operand
+    };
+    for (const Case c : {Case{"156÷12=", "0"}, Case{"12×34=", "3..4"}}) {
+        SCOPED_TRACE(c.question);
         model.clearBoard();
         dialogs.messages.clear();
         model.selectMultiplicationMethod(MulDivMethods::kHeadFormula);
-        demo.loadQuestion(QString::fromUtf8(question));  // no dial-in
+        demo.loadQuestion(QString::fromUtf8(c.question));  // no dial-in
+        demo.setOperand(1, QString::fromUtf8(c.second));
         demo.toggleAutoDemo();
         demo.autoDemoTick();
         EXPECT_EQ(dialogs.messages.size(), 1);
