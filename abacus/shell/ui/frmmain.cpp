@@ -82,6 +82,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     connectBoard();
     connectDemonstrator();
     connectTools();
+    buildFlashPanel();
     refreshFromModel();
     setZoom(initialZoom());
     resize(viewSize(View::Professional));

@@ -26,6 +26,7 @@ namespace abacus {
 
 class BoardWidget;
 class EffectPlayer;
+class FlashPanel;
 class RulerCaption;
 
 // The abacus main window. It turns input into model calls and shows what the
@@ -88,6 +89,7 @@ public:
     QPushButton* m_cmdgoon = nullptr;
     QPushButton* m_cmdnew = nullptr;
     QWidget* m_picxslx = nullptr;            // practice panel, hidden at start
+    FlashPanel* m_picflash = nullptr;        // flash and listening panel, hidden at start
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
 
     // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
@@ -144,6 +146,10 @@ private:
 
     // frmmain_tools.cpp: the 工具 items from 珠心算出题器 on.
     void connectTools();
+
+    // frmmain_flash.cpp: the 闪电心算与听心算 panel.
+    void buildFlashPanel();
+    void showFlashPanel(bool shown);
 
     // frmmain_shell.cpp
     void loadInstallPictures();

@@ -145,7 +145,9 @@ void Frmmain::buildToolMenu()
                << addItem(m_metool, n.arg(5), QStringLiteral("小写金额转大写(&M)..."))
                << addItem(m_metool, n.arg(6), QStringLiteral("分解自然数(&F)..."))
                << addItem(m_metool, n.arg(7), QStringLiteral("求两数最小公倍数(&B)"))
-               << addItem(m_metool, n.arg(8), QStringLiteral("求两数最大公因数(&Y)"));
+               << addItem(m_metool, n.arg(8), QStringLiteral("求两数最大公因数(&Y)")) << m_metool->addSeparator()
+               << addItem(m_metool, n.arg(10), QStringLiteral("闪电心算与听心算(&S)..."),
+                          QKeySequence(QStringLiteral("Ctrl+F")));
 }
 
 void Frmmain::buildHelpMenu()

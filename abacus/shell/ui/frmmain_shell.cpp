@@ -40,6 +40,7 @@ void Frmmain::startUp(const QStringList& arguments)
     QSettings store(QStringLiteral("abacus"), QStringLiteral("abacus"));
     const StoredSettings settings = readSettings(store, designSettings());
     applySettings(settings);
+    m_model->flash().setSettings(readFlashSettings(store));
     m_model->board().setCursorRod(Board::kDefaultUnitRod);
     m_player->finish();
     m_model->loadStartupQuestions(arguments, QApplication::clipboard()->text());
@@ -134,6 +135,7 @@ void Frmmain::closeEvent(QCloseEvent* event)
         if (m_skins.isEmpty())  // no skin list: the stored name stays
             settings.skin = readSettings(store, designSettings()).skin;
         writeSettings(store, settings);
+        writeFlashSettings(store, m_model->flash().settings());
     }
     event->accept();
 }

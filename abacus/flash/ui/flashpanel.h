@@ -1,0 +1,70 @@
+#pragma once
+
+#include "abacus/flash/flashdrill.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace abacus {
+
+class FlashDisplay;
+
+// The panel `Picflash` over the board and buttons: the settings of a run, the
+// card the terms flash on, the answer box and the tally of the sitting. It
+// shows what its FlashDrill says and forwards every input to it.
+class FlashPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlashPanel(FlashDrill& drill, QWidget* parent = nullptr);
+
+    // Shows the drill's state: settings, card, answer box, tally.
+    void refresh();
+    void focusAnswer();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildSettingsRow();
+    QWidget* buildAnswerRow();
+    QWidget* buildTallyRow();
+    void connectSettings();
+    void settingsEdited();
+    void startOrStop();
+    void refreshSettings();
+    void refreshCard();
+    void refreshAnswer();
+    void refreshTally();
+    QString equationText() const;
+    void scaleFonts();
+
+    FlashDrill& m_drill;
+    FlashDrill::Phase m_shownPhase = FlashDrill::Phase::Idle;
+    QComboBox* m_preset = nullptr;      // Cboflash
+    QSpinBox* m_digits = nullptr;       // Txtflashws
+    QSpinBox* m_terms = nullptr;        // Txtflashks
+    QDoubleSpinBox* m_seconds = nullptr;  // Txtflashms
+    QCheckBox* m_subtract = nullptr;    // Chkflashjian
+    QButtonGroup* m_display = nullptr;  // Optflash_0 digits, Optflash_1 beads
+    QCheckBox* m_voice = nullptr;       // Chkflashld
+    FlashDisplay* m_card = nullptr;     // Picflashshow
+    QLineEdit* m_answer = nullptr;      // Txtflash
+    QPushButton* m_start = nullptr;     // Cmdflash
+    QLabel* m_equation = nullptr;       // Labflash
+    QLabel* m_note = nullptr;           // Labflashts
+    std::array<QLabel*, 4> m_tally{};   // Labflashtj_0..3: answered, right, streak, rate
+};
+
+}  // namespace abacus
