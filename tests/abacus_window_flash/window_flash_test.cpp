@@ -1,0 +1,214 @@
+// The 闪电心算与听心算 panel through the real window: the 工具 item, a whole
+// run answered right and wrong by keyboard, the practice panel taking its
+// place, and its settings kept for the next start.
+
+#include "abacus/flash/ui/flashdisplay.h"
+#include "abacus/shell/ui/frmmain.h"
+#include "common/paths.h"
+#include "support/fakeplatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace abacus;
+
+namespace {
+
+QTemporaryDir& configFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+const bool kConfigSet = qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "test_abacus_window_flash";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct FlashWindow : ::testing::Test {
+    QTemporaryDir install;
+    testsupport::FakeSound* sound = nullptr;
+    std::unique_ptr<Frmmain> window;
+    qint64 now = 5000;
+
+    void SetUp() override
+    {
+        application();
+        ASSERT_TRUE(kConfigSet);
+        QFile::remove(configFolder().filePath(QStringLiteral("abacus/abacus.conf")));
+        QDir(install.path()).mkpath(QStringLiteral("wav"));
+        for (const char* name : {"click.wav", "错.WAV", "等于.wav", "减.wav"}) {
+            QFile file(install.filePath(QStringLiteral("wav/") + QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        common::setInstallDir(install.path() + u'/');
+        open();
+    }
+
+    void open()
+    {
+        Frmmain::Platform platform;
+        auto fakeSound = std::make_unique<testsupport::FakeSound>();
+        sound = fakeSound.get();
+        platform.dialogs = std::make_unique<testsupport::FakeDialogs>();
+        platform.sound = std::move(fakeSound);
+        platform.desktop = std::make_unique<testsupport::FakeDesktop>();
+        window = std::make_unique<Frmmain>(std::move(platform));
+        window->startUp({});
+        window->show();
+        FlashDrill& drill = window->model().flash();
+        drill.setClock([this] { return now; });
+        drill.setRandom(std::make_unique<SeededFlashRandom>(11));
+        QApplication::processEvents();
+    }
+
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    QAction* flashItem() const { return find<QAction>(QStringLiteral("menutool_10")); }
+    QWidget* panel() const { return find(QStringLiteral("Picflash")); }
+    QLineEdit* answerBox() const { return find<QLineEdit>(QStringLiteral("Txtflash")); }
+    QString tally(int i) const { return find<QLabel>(QStringLiteral("Labflashtj_%1").arg(i))->text(); }
+
+    // The clock runs on to the answer; the real timer is never waited for.
+    void flashToTheEnd()
+    {
+        FlashDrill& drill = window->model().flash();
+        while (drill.nextCueMs() >= 0) {
+            now = drill.nextCueMs();
+            drill.tick();
+        }
+    }
+    void answer(qint64 value)
+    {
+        QTest::keyClicks(answerBox(), QString::number(value));
+        QTest::keyClick(answerBox(), Qt::Key_Return);
+    }
+};
+
+}  // namespace
+
+TEST_F(FlashWindow, TheToolItemShowsAndHidesThePanelOverTheBoard)
+{
+    EXPECT_EQ(flashItem()->text(), QStringLiteral("闪电心算与听心算(&S)..."));
+    EXPECT_EQ(flashItem()->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_FALSE(panel()->isVisible());
+    flashItem()->trigger();
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_TRUE(flashItem()->isChecked());
+    EXPECT_TRUE(answerBox()->hasFocus());
+    flashItem()->trigger();
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(flashItem()->isChecked());
+}
+
+TEST_F(FlashWindow, ARunAnsweredRightThenWrongByKeyboard)
+{
+    flashItem()->trigger();
+    QTest::keyClick(answerBox(), Qt::Key_Return);  // Enter starts a run
+    FlashDrill& drill = window->model().flash();
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::CountIn);
+    EXPECT_TRUE(answerBox()->isReadOnly());
+    EXPECT_FALSE(find(QStringLiteral("Txtflashws"))->isEnabled()) << "settings wait for the run";
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Cmdflash"))->text(), QStringLiteral("停止(&S)"));
+    flashToTheEnd();
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::Answering);
+    EXPECT_FALSE(answerBox()->isReadOnly());
+    EXPECT_TRUE(answerBox()->hasFocus());
+
+    answer(drill.sum());
+    EXPECT_TRUE(drill.lastAnswerRight());
+    const QString equation = find<QLabel>(QStringLiteral("Labflash"))->text();
+    EXPECT_TRUE(equation.endsWith(QStringLiteral(" = ") + QString::number(drill.sum()))) << equation.toStdString();
+    EXPECT_EQ(equation.count(u'+') + equation.count(QChar(0x2212)), drill.terms().size() - 1);
+    EXPECT_EQ(tally(0), QStringLiteral("1"));
+    EXPECT_EQ(tally(3), QStringLiteral("100%"));
+    EXPECT_TRUE(sound->played.isEmpty());
+
+    QTest::keyClick(answerBox(), Qt::Key_Return);  // Enter again: the next run
+    EXPECT_EQ(drill.phase(), FlashDrill::Phase::CountIn);
+    EXPECT_TRUE(answerBox()->text().isEmpty());
+    flashToTheEnd();
+    answer(drill.sum() + 1);
+    EXPECT_FALSE(drill.lastAnswerRight());
+    ASSERT_EQ(sound->played.size(), 1);
+    EXPECT_TRUE(sound->played.first().endsWith(QStringLiteral("wav/错.WAV")));
+    EXPECT_EQ(tally(1), QStringLiteral("1"));
+    EXPECT_EQ(tally(2), QStringLiteral("0"));
+    EXPECT_EQ(tally(3), QStringLiteral("50%"));
+}
+
+TEST_F(FlashWindow, EscapeAndHidingAbandonTheRun)
+{
+    flashItem()->trigger();
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+    QTest::keyClick(answerBox(), Qt::Key_Escape);
+    EXPECT_EQ(window->model().flash().phase(), FlashDrill::Phase::Idle);
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+    flashItem()->trigger();
+    EXPECT_EQ(window->model().flash().phase(), FlashDrill::Phase::Idle);
+    EXPECT_EQ(window->model().flash().nextCueMs(), -1);
+}
+
+TEST_F(FlashWindow, OnlyOnePanelLiesOverTheBoard)
+{
+    flashItem()->trigger();
+    QWidget* practice = find(QStringLiteral("Picxslx"));
+    practice->show();
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(flashItem()->isChecked());
+    flashItem()->trigger();
+    EXPECT_FALSE(practice->isVisible());
+    EXPECT_TRUE(panel()->isVisible());
+}
+
+TEST_F(FlashWindow, SettingsAreKeptForTheNextStart)
+{
+    flashItem()->trigger();
+    find<QSpinBox>(QStringLiteral("Txtflashws"))->setValue(3);
+    find<QCheckBox>(QStringLiteral("Chkflashjian"))->setChecked(true);
+    find<QCheckBox>(QStringLiteral("Chkflashld"))->setChecked(true);
+    EXPECT_TRUE(window->close());
+    window.reset();
+    open();
+    const FlashSettings& settings = window->model().flash().settings();
+    EXPECT_EQ(settings.digits, 3);
+    EXPECT_TRUE(settings.subtract);
+    EXPECT_TRUE(settings.voice);
+    EXPECT_EQ(find<QSpinBox>(QStringLiteral("Txtflashws"))->value(), 3);
+}
+
+TEST_F(FlashWindow, APresetFillsDigitsTermsAndSeconds)
+{
+    flashItem()->trigger();
+    auto* presets = find<QComboBox>(QStringLiteral("Cboflash"));
+    ASSERT_EQ(presets->count(), 12);
+    EXPECT_EQ(presets->currentText(), QStringLiteral("十级"));
+    QTest::keyClick(presets, Qt::Key_End);  // 十段
+    const FlashSettings& settings = window->model().flash().settings();
+    EXPECT_EQ(settings.digits, 3);
+    EXPECT_EQ(settings.terms, 15);
+    EXPECT_EQ(settings.seconds, 3);
+    find<QSpinBox>(QStringLiteral("Txtflashks"))->setValue(14);
+    EXPECT_EQ(presets->currentIndex(), -1) << "no preset has these values";
+}
