@@ -34,6 +34,9 @@ public:
     // Starts playing a .wav file and returns at once. The caller has decided
     // that sound is on and that the file exists.
     virtual void play(const QString& filePath) = 0;
+    // Loads a file that is about to be played at a set moment, so that its
+    // first play starts on time. Nothing by default.
+    virtual void preload(const QString& filePath) { Q_UNUSED(filePath); }
 };
 
 class Desktop {

@@ -86,7 +86,20 @@ void FlashDrill::start()
     m_countIn = 0;
     m_shownTerm = -1;
     m_startMs = m_clock();
+    announceSounds();
     tick();
+}
+
+void FlashDrill::announceSounds()
+{
+    QStringList paths;
+    for (const FlashCue& cue : m_plan.cues) {
+        const QString path = soundPath(cue.sound);
+        if (cue.kind == FlashCue::Kind::Sound && !paths.contains(path) && QFileInfo::exists(path))
+            paths << path;
+    }
+    if (!paths.isEmpty())
+        Q_EMIT soundsAhead(paths);
 }
 
 void FlashDrill::stop()

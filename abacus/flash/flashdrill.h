@@ -70,6 +70,9 @@ public:
 Q_SIGNALS:
     void changed();
     void soundDue(const QString& path);  // a file of wav/ that exists, to be played now
+    // At the start of a run: the files its voice will play, to be loaded in
+    // time for the first term.
+    void soundsAhead(const QStringList& paths);
     void answerFocusRequested();
 
 private:
@@ -77,6 +80,7 @@ private:
     void mark(qint64 answer);
     void scheduleNextCue();
     void play(const QString& fileName);
+    void announceSounds();
 
     std::function<bool()> m_soundOn;
     Clock m_clock;

@@ -68,14 +68,24 @@ QtSoundOutput::~QtSoundOutput()
     qDeleteAll(m_effects);
 }
 
-void QtSoundOutput::play(const QString& filePath)
+QSoundEffect* QtSoundOutput::effect(const QString& filePath)
 {
     QSoundEffect*& effect = m_effects[filePath];
     if (!effect) {
         effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(filePath));
     }
-    effect->play();
+    return effect;
+}
+
+void QtSoundOutput::play(const QString& filePath)
+{
+    effect(filePath)->play();
+}
+
+void QtSoundOutput::preload(const QString& filePath)
+{
+    effect(filePath);
 }
 
 bool QtDesktop::openPath(const QString& pathOrUrl)

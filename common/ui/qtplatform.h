@@ -31,8 +31,10 @@ class QtSoundOutput : public SoundOutput {
 public:
     ~QtSoundOutput() override;
     void play(const QString& filePath) override;
+    void preload(const QString& filePath) override;
 
 private:
+    QSoundEffect* effect(const QString& filePath);
     QHash<QString, QSoundEffect*> m_effects;
 };
 

@@ -2,9 +2,11 @@
 #include "abacus/flash/mandarinreading.h"
 
 #include "common/paths.h"
+#include "support/testapplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,21 +16,10 @@ using namespace abacus;
 
 namespace {
 
-// The drill's timer needs an application object; never destroyed, as Qt's
-// globals are gone by the time statics are.
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "test_abacus_flash";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    return *app;
-}
-
 // A clock the test moves by hand, and a drill on it whose sounds go to a list.
 struct Drill : ::testing::Test {
     QTemporaryDir install;
-    QCoreApplication& app = application();
+    QCoreApplication& app = testsupport::testApplication<QCoreApplication>();  // for the drill's timer
     qint64 now = 100000;
     bool soundOn = true;
     FlashDrill drill{[this] { return soundOn; }};
@@ -208,7 +199,10 @@ TEST_F(Drill, WrongWithoutSoundIsSilent)
 TEST_F(Drill, TheVoiceReadsTheRunAndSaysEqualsAtTheEnd)
 {
     use(1, 3, 30, true, true);
+    QStringList ahead;
+    QObject::connect(&drill, &FlashDrill::soundsAhead, [&ahead](const QStringList& paths) { ahead = paths; });
     drill.start();
+    EXPECT_TRUE(played.isEmpty()) << "nothing is read during the count-in";
     runToAnswer();
     ASSERT_FALSE(played.isEmpty());
     EXPECT_EQ(played.last(), QStringLiteral("等于.wav"));
@@ -218,6 +212,12 @@ TEST_F(Drill, TheVoiceReadsTheRunAndSaysEqualsAtTheEnd)
         expected << termSyllables(term);
     expected << kEqualsWordFile;
     EXPECT_EQ(played, expected);
+    // Each file once, loaded before the first term.
+    QStringList names;
+    for (const QString& path : ahead)
+        names << path.section(u'/', -1);
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size());
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), QSet<QString>(expected.begin(), expected.end()));
 }
 
 TEST_F(Drill, SettingsTakeEffectWithTheNextRunAndStayInRange)

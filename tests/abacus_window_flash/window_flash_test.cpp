@@ -6,6 +6,7 @@
 #include "abacus/shell/ui/frmmain.h"
 #include "common/paths.h"
 #include "support/fakeplatform.h"
+#include "support/testapplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,22 +27,6 @@ using namespace abacus;
 
 namespace {
 
-QTemporaryDir& configFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-const bool kConfigSet = qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "test_abacus_window_flash";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 struct FlashWindow : ::testing::Test {
     QTemporaryDir install;
     testsupport::FakeSound* sound = nullptr;
@@ -50,9 +35,8 @@ struct FlashWindow : ::testing::Test {
 
     void SetUp() override
     {
-        application();
-        ASSERT_TRUE(kConfigSet);
-        QFile::remove(configFolder().filePath(QStringLiteral("abacus/abacus.conf")));
+        testsupport::testApplication<QApplication>();
+        QFile::remove(testsupport::settingsFolder().filePath(QStringLiteral("abacus/abacus.conf")));
         QDir(install.path()).mkpath(QStringLiteral("wav"));
         for (const char* name : {"click.wav", "错.WAV", "等于.wav", "减.wav"}) {
             QFile file(install.filePath(QStringLiteral("wav/") + QString::fromUtf8(name)));

@@ -39,6 +39,10 @@ void Frmmain::buildFlashPanel()
     m_picflash->hide();
     m_layout.place(m_picflash, {240, 120, 9375, 5265}, 10.5);
     connect(&drill, &FlashDrill::soundDue, this, [this](const QString& path) { m_platform.sound->play(path); });
+    connect(&drill, &FlashDrill::soundsAhead, this, [this](const QStringList& paths) {
+        for (const QString& path : paths)
+            m_platform.sound->preload(path);
+    });
 
     QAction* item = m_menutool.value(10);
     item->setCheckable(true);
