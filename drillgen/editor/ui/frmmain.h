@@ -122,6 +122,7 @@ private:
     bool findNext(bool downOnly);
     void replaceSelection();
     void replaceEverywhere();
+    void informFromSearch(const QString& text);
     void saveTextBank();
     void showHelpTopics();
     void openLink(const QString& link);

@@ -88,8 +88,10 @@ void Frmmain::openFindDialog(bool replace)
     connect(m_findDialog, &FindDialog::replaceAllRequested, this, &Frmmain::replaceEverywhere);
     connect(m_findDialog, &FindDialog::helpRequested, this, [this] {
         m_dialogs->inform(FindDialog::helpMessage(), FindDialog::helpTitle(), common::MessageIcon::Information);
+        m_findDialog->activateWindow();
     });
     m_findDialog->show();
+    m_findDialog->activateWindow();  // typing goes to the dialog at once
 }
 
 bool Frmmain::findNext(bool downOnly)
@@ -102,7 +104,7 @@ bool Frmmain::findNext(bool downOnly)
     if (match)
         select(m_text1, *match);
     else
-        m_dialogs->inform(notFoundMessage(), searchMessageTitle(), common::MessageIcon::Information);
+        informFromSearch(notFoundMessage());
     return bool(match);
 }
 
@@ -129,7 +131,16 @@ void Frmmain::replaceEverywhere()
         cursor.movePosition(QTextCursor::Start);
         m_text1->setTextCursor(cursor);
     }
-    m_dialogs->inform(replaceAllMessage(result.count), searchMessageTitle(), common::MessageIcon::Information);
+    informFromSearch(replaceAllMessage(result.count));
+}
+
+void Frmmain::informFromSearch(const QString& text)
+{
+    m_dialogs->inform(text, searchMessageTitle(), common::MessageIcon::Information);
+    // Back to the dialog, so that the next Enter searches again instead of
+    // typing over the selected match in the editor.
+    if (m_findDialog)
+        m_findDialog->activateWindow();
 }
 
 void Frmmain::showHelpTopics()
