@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,6 +18,22 @@ void prepareGuiEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
+
+namespace {
+
+// The toolkit's own dialogs (file dialogs, the buttons of message boxes) in
+// simplified Chinese, like the rest of the interface.
+void installQtTranslation(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+}  // namespace
 
 void setUpApplication(QApplication& app, const QString& applicationName)
 {
@@ -31,6 +50,7 @@ void setUpApplication(QApplication& app, const QString& applicationName)
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     app.setFont(font);
+    installQtTranslation(app);
 }
 
 }  // namespace common

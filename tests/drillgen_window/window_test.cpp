@@ -177,3 +177,18 @@ TEST_F(DrillgenWindow, StatusBarShowsDateTimeAndTheTestClock)
     EXPECT_FALSE(m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
+
+TEST_F(DrillgenWindow, WhatTheNewButtonOrANewSheetReplacedComesBackWithUndo)
+{
+    start({named("测试一级").line()});
+    QPlainTextEdit* text = find<QPlainTextEdit>("Text1");
+    text->setPlainText(QStringLiteral("老师自己写的题 1+2="));
+    find<QAction>("menutiku_0")->trigger();
+    text->undo();
+    EXPECT_EQ(editorText(), QStringLiteral("老师自己写的题 1+2="));
+    QToolButton* tbnew = find<QToolButton>("tbnew");
+    QTest::mouseClick(tbnew, Qt::LeftButton, {}, QPoint(8, tbnew->height() / 2));
+    EXPECT_TRUE(editorText().isEmpty());
+    text->undo();
+    EXPECT_EQ(editorText(), QStringLiteral("老师自己写的题 1+2="));
+}

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace drillgen {
@@ -118,7 +119,17 @@ void Frmmain::chooseLevel(qsizetype index)
 void Frmmain::showSheet()
 {
     QString text = m_model->sheet()->editorText;
-    m_text1->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    replaceEditorText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void Frmmain::replaceEditorText(const QString& text)
+{
+    // As one edit, so that 撤消 (Ctrl+Z) brings back what a teacher had typed.
+    QTextCursor cursor(m_text1->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.movePosition(QTextCursor::Start);
+    m_text1->setTextCursor(cursor);
 }
 
 }  // namespace drillgen

@@ -110,6 +110,7 @@ private:
     void fillLevelMenus();
     QAction* levelAction(QMenu* menu, const QString& name, const QString& caption, qsizetype index);
     void showSheet();
+    void replaceEditorText(const QString& text);
 
     // Menu item and toolbar button run one handler.
     void connectCommand(QAction* item, QToolButton* button, const std::function<void()>& handler);

@@ -123,14 +123,8 @@ void Frmmain::replaceEverywhere()
 {
     const ReplaceAllResult result = replaceAll(m_text1->toPlainText(), m_findDialog->findText(),
                                                m_findDialog->replacementText(), m_findDialog->options());
-    if (result.count > 0) {
-        // One edit, so one undo takes it all back.
-        QTextCursor cursor(m_text1->document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(result.text);
-        cursor.movePosition(QTextCursor::Start);
-        m_text1->setTextCursor(cursor);
-    }
+    if (result.count > 0)
+        replaceEditorText(result.text);
     informFromSearch(replaceAllMessage(result.count));
 }
 

@@ -105,7 +105,7 @@ void Frmmain::createToolbar()
     m_tbnew->setPopupMode(QToolButton::MenuButtonPopup);
     m_tbnew->setMenu(new QMenu(m_tbnew));
     // The button itself (not its drop-down) empties the editor.
-    connect(m_tbnew, &QToolButton::clicked, this, [this] { m_text1->clear(); });
+    connect(m_tbnew, &QToolButton::clicked, this, [this] { replaceEditorText({}); });
     m_tbsave = addToolButton(QStringLiteral("tbsave"), QStringLiteral("保存"), QStringLiteral("保存为Tallyon支持的文本题库"));
     m_tbword = addToolButton(QStringLiteral("tbword"), QStringLiteral("WORD"), QStringLiteral("导出为WORD格式"));
     m_tbexcel = addToolButton(QStringLiteral("tbexcel"), QStringLiteral("EXCEL"), QStringLiteral("导出为EXCEL格式"));

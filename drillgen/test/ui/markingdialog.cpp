@@ -65,7 +65,7 @@ MarkingDialog::MarkingDialog(const Marking& marking, QWidget* parent) : QDialog(
     } else {
         layout->addWidget(new QLabel(QStringLiteral("做错和没做的题："), this));
         layout->addWidget(wrongItemTable(marking.wrong, this));
-        resize(560, 460);
+        resize(760, 500);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
