@@ -8,6 +8,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include <optional>
 
@@ -172,6 +178,27 @@ std::optional<quint64> seedValue(const std::optional<QString>& text)
     return std::nullopt;
 }
 
+// Sheets 1 … count of a class set, on as many threads as the machine has
+// cores: each sheet is made and written on its own, from its own seed, so
+// the files are the same as single runs. The first failure stops the rest.
+int generateSet(int count, const std::function<int(int n)>& generateSheet)
+{
+    std::atomic<int> next{1};
+    std::atomic<int> status{0};
+    auto work = [&] {
+        for (int n = next++; n <= count && status == 0; n = next++)
+            if (const int failed = generateSheet(n))
+                status = failed;
+    };
+    std::vector<std::thread> workers(size_t(qBound(1, QThread::idealThreadCount(), count)) - 1);
+    for (std::thread& worker : workers)
+        worker = std::thread(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    return status;
+}
+
 int generate(const QStringList& arguments, const PdfWriter& pdf)
 {
     bool missing = false;
@@ -206,12 +233,9 @@ int generate(const QStringList& arguments, const PdfWriter& pdf)
         common::printError(QStringLiteral("无法建立文件夹“%1”。").arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
-    for (int n = 1; n <= *count; ++n) {
-        const int status = generateOne(path, index, *seed + quint64(n - 1), {numberedPath(*out, n), *kind, answers}, pdf);
-        if (status != 0)
-            return status;
-    }
-    return 0;
+    return generateSet(*count, [&](int n) {
+        return generateOne(path, index, *seed + quint64(n - 1), {numberedPath(*out, n), *kind, answers}, pdf);
+    });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
         // PDF pages are drawn with the GUI's fonts, without a window.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        drillgen::preparePaperFonts();
         return drillgen::runHeadless(arguments, drillgen::writePaperPdf);
     }
     if (drillgen::isHeadlessCommand(arguments)) {

@@ -65,7 +65,8 @@ struct Paragraph {
 
 class DocumentWriter {
 public:
-    DocumentWriter(QByteArray& out, const ExportProgress& progress) : m_xml(&out), m_progress(progress) {}
+    // Written into a QString and encoded once: much faster than many small writes to a QBuffer.
+    DocumentWriter(QString& out, const ExportProgress& progress) : m_xml(&out), m_progress(progress) {}
 
     void write(const ExamPaper& paper)
     {
@@ -109,19 +110,15 @@ private:
         m_xml.writeStartElement(QStringLiteral("w:rPr"));
         if (!font.name.isEmpty()) {
             m_xml.writeEmptyElement(QStringLiteral("w:rFonts"));
-            for (const char* script : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+            for (const char* script : {"w:ascii", "w:eastAsia", "w:hAnsi"})
                 m_xml.writeAttribute(QLatin1String(script), font.name);
         }
-        if (font.italic) {
+        if (font.italic)
             m_xml.writeEmptyElement(QStringLiteral("w:i"));
-            m_xml.writeEmptyElement(QStringLiteral("w:iCs"));
-        }
         if (font.answer)
             element(QStringLiteral("w:color"), kAnswerColour);
-        if (font.halfPoints > 0) {
+        if (font.halfPoints > 0)
             element(QStringLiteral("w:sz"), QString::number(font.halfPoints));
-            element(QStringLiteral("w:szCs"), QString::number(font.halfPoints));
-        }
         m_xml.writeEndElement();
     }
 
@@ -135,7 +132,8 @@ private:
             m_xml.writeAttribute(QStringLiteral("w:rightChars"), QString::number(p.rightChars));
             m_xml.writeAttribute(QStringLiteral("w:right"), QString::number(p.rightChars * kBodySize / 10));
         }
-        runProperties(p.font);  // the paragraph mark keeps the font, so an empty cell has the row's height
+        if (p.text.isEmpty())
+            runProperties(p.font);  // the paragraph mark keeps the font, so an empty cell has the row's height
         m_xml.writeEndElement();
         if (!p.text.isEmpty()) {
             m_xml.writeStartElement(QStringLiteral("w:r"));
@@ -315,9 +313,10 @@ private:
 
 QByteArray documentXml(const ExamPaper& paper, const ExportProgress& progress)
 {
-    QByteArray out;
+    QString out;
+    out.reserve(1 << 17);
     DocumentWriter(out, progress).write(paper);
-    return out;
+    return out.toUtf8();
 }
 
 QByteArray stylesXml()

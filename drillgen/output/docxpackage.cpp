@@ -1,9 +1,10 @@
 #include "docxpackage.h"
 
 #include "docxdocument.h"
+#include "replacefile.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <QFile>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -158,8 +159,11 @@ QByteArray zipArchive(const QList<PackagePart>& parts, QString* error)
     for (const auto& [name, bytes] : parts) {
         // The bytes stay alive in `parts` until zip_close has read them.
         zip_source_t* part = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!part || zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(part);
+        const zip_int64_t index = part ? zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) : -1;
+        // The fastest deflate level: the XML shrinks nearly as well, in a fraction of the time.
+        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+            if (index < 0)
+                zip_source_free(part);
             if (error)
                 *error = zipError(zip_get_error(archive));
             zip_discard(archive);
@@ -179,10 +183,11 @@ QByteArray zipArchive(const QList<PackagePart>& parts, QString* error)
 common::TextFileResult writeDocx(const QString& path, const ExamPaper& paper, const ExportProgress& progress)
 {
     const QByteArray bytes = zipArchive(docxParts(paper, progress));
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, {}, unwritableFileMessage(path)};
-    return {true, {}, {}};
+    return replaceFile(path, [&bytes](const QString& temporary) {
+        QFile file(temporary);
+        return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+               file.flush();
+    });
 }
 
 }  // namespace drillgen

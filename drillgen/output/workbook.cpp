@@ -1,17 +1,15 @@
 #include "workbook.h"
 
+#include "replacefile.h"
+
 #include "common/chinesenumeral.h"
 #include "drillgen/generator/answers.h"
 #include "drillgen/generator/sheet.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
-
-#include <cstdio>
 
 namespace drillgen {
 namespace {
@@ -264,21 +262,7 @@ bool buildWorkbook(const QString& file, const WorkbookPaper& paper, const Export
 
 common::TextFileResult writeWorkbook(const QString& path, const WorkbookPaper& paper, const ExportProgress& progress)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
-                             QStringLiteral("-XXXXXX.xlsx"));
-    if (!temporary.open())
-        return {false, {}, unwritableFileMessage(path)};
-    temporary.close();
-    // The new file gets the old one's permissions, else the usual ones.
-    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!buildWorkbook(temporary.fileName(), paper, progress) ||
-        !QFile::setPermissions(temporary.fileName(), target.exists() ? target.permissions() : usual) ||
-        std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return {false, {}, unwritableFileMessage(path)};  // the temporary file goes with `temporary`
-    temporary.setAutoRemove(false);
-    return {true, {}, {}};
+    return replaceFile(path, [&](const QString& temporary) { return buildWorkbook(temporary, paper, progress); });
 }
 
 }  // namespace drillgen

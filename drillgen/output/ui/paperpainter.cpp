@@ -2,14 +2,16 @@
 
 #include "common/paths.h"
 #include "drillgen/editor/ui/numeralfont.h"
+#include "drillgen/output/replacefile.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
 
 #include <algorithm>
 #include <numeric>
@@ -35,10 +37,17 @@ const QColor kAnswerColour(0xC0, 0x00, 0x00);
 
 enum class Face { Heiti, Songti, Kaiti, Numeral };
 
-// The design's Chinese fonts by their names, then the faces this platform has.
-QFont paperFont(Face face, double points)
+// The numeral font of the install folder, registered once.
+QString paperNumeralFont()
 {
-    static const QString numeral = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    static const QString family = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    return family;
+}
+
+// The design's Chinese fonts by their names, then the faces this platform has.
+QFont makePaperFont(Face face, double points)
+{
+    const QString numeral = paperNumeralFont();
     QStringList families;
     switch (face) {
     case Face::Heiti:
@@ -58,7 +67,19 @@ QFont paperFont(Face face, double points)
     font.setFamilies(families);
     font.setPointSizeF(points);
     font.setItalic(face == Face::Numeral);
+    font.setHintingPreference(QFont::PreferNoHinting);  // outlines for print, no grid-fitting at 600 dpi
     return font;
+}
+
+// Fonts are resolved once per face and size, not once per cell.
+const QFont& paperFont(Face face, double points)
+{
+    thread_local QHash<QPair<int, double>, QFont> fonts;  // class sets draw papers on several threads
+    const QPair<int, double> key{int(face), points};
+    auto found = fonts.find(key);
+    if (found == fonts.end())
+        found = fonts.insert(key, makePaperFont(face, points));
+    return *found;
 }
 
 double lineHeight(double points) { return points * kLineFactor; }
@@ -233,21 +254,26 @@ void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device)
         painter.paint(paper);
 }
 
+void preparePaperFonts()
+{
+    paperNumeralFont();
+}
+
 common::TextFileResult writePaperPdf(const QString& path, const ExamPaper& paper)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, {}, unwritableFileMessage(path)};
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(paper.title);
-        pdf.setCreator(QStringLiteral("Tallyon之自动出题器"));
-        pdf.setResolution(600);
-        paintPaper(paper, pdf);
-    }
-    if (!file.commit())
-        return {false, {}, unwritableFileMessage(path)};
-    return {true, {}, {}};
+    return replaceFile(path, [&paper](const QString& temporary) {
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        {
+            QPdfWriter pdf(&file);
+            pdf.setTitle(paper.title);
+            pdf.setCreator(QStringLiteral("Tallyon之自动出题器"));
+            pdf.setResolution(600);
+            paintPaper(paper, pdf);
+        }
+        return file.flush() && file.error() == QFileDevice::NoError;
+    });
 }
 
 }  // namespace drillgen

@@ -15,6 +15,10 @@ namespace drillgen {
 // across pages.
 void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device);
 
+// Registers the numeral font; once on the GUI thread before papers are
+// drawn on other threads.
+void preparePaperFonts();
+
 // Writes the paper as a PDF file (A4 portrait, fonts embedded) through a save
 // file; a failure comes back with a message naming the file.
 common::TextFileResult writePaperPdf(const QString& path, const ExamPaper& paper);
