@@ -166,6 +166,15 @@ TEST_F(FlashWindow, OnlyOnePanelLiesOverTheBoard)
     EXPECT_TRUE(panel()->isVisible());
 }
 
+TEST_F(FlashWindow, TheSimpleViewMakesRoomForThePanel)
+{
+    window->setView(Frmmain::View::Simple);
+    flashItem()->trigger();
+    EXPECT_EQ(window->view(), Frmmain::View::Professional);
+    QWidget* box = answerBox();
+    EXPECT_TRUE(window->rect().contains(box->mapTo(window.get(), box->rect().bottomRight())));
+}
+
 TEST_F(FlashWindow, SettingsAreKeptForTheNextStart)
 {
     flashItem()->trigger();

@@ -59,6 +59,8 @@ void Frmmain::showFlashPanel(bool shown)
         m_picflash->hide();
         return;
     }
+    if (m_view == View::Simple)  // the panel needs the whole window: its answer box is at the bottom
+        toggleView();
     if (m_picxslx->isVisible()) {
         m_picxslx->hide();
         m_menutool.value(0)->setChecked(false);
