@@ -2,7 +2,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace abacus {
+
+const QString SkinList::kFirstStartSkin = QStringLiteral("青瓷.she");
 
 void SkinList::load(const QString& folder)
 {
@@ -17,8 +21,10 @@ void SkinList::load(const QString& folder)
 
 int SkinList::startIndex(const QString& savedName) const
 {
-    const int at = savedName.isEmpty() ? -1 : int(m_names.indexOf(savedName));
-    return at < 0 ? 0 : at;
+    const int saved = savedName.isEmpty() ? -1 : int(m_names.indexOf(savedName));
+    if (saved >= 0)
+        return saved;
+    return std::max(0, int(m_names.indexOf(kFirstStartSkin)));
 }
 
 int SkinList::nextIndex() const

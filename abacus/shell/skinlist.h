@@ -15,7 +15,11 @@ public:
     bool isEmpty() const { return m_names.isEmpty(); }
     int skinIndex() const { return m_skinIndex; }
 
-    // The start skin: the saved name when it is in the list, else the first.
+    // The skin of a first start: the light one, which suits a classroom.
+    static const QString kFirstStartSkin;  // "青瓷.she"
+
+    // The start skin: the saved name when it is in the list, else
+    // kFirstStartSkin when present, else the first.
     int startIndex(const QString& savedName) const;
     // 更换皮肤: the next one, after the last the first.
     int nextIndex() const;
