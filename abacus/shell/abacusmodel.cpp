@@ -3,6 +3,7 @@
 #include "abacus/board/beadgeometry.h"
 #include "common/paths.h"
 #include "common/textfile.h"
+#include "common/writtenfile.h"
 
 #include <QDir>
 
@@ -211,9 +212,10 @@ bool AbacusModel::exportRecord()
         m_dialogs.inform(written.error);
         return false;
     }
-    if (QDir(common::outputDir()) != QDir(common::installDir()))
+    // One message at most: where the file went when it could not be opened,
+    // else that it went to the documents folder.
+    if (common::openWrittenFile(m_desktop, m_dialogs, path) && QDir(common::outputDir()) != QDir(common::installDir()))
         m_dialogs.inform(QStringLiteral(" 程序文件夹不能写入，计算过程已保存到:\n") + QDir::toNativeSeparators(path));
-    m_desktop.openPath(path);
     return true;
 }
 

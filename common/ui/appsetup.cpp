@@ -7,8 +7,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 
 namespace common {
@@ -19,24 +19,24 @@ void prepareGuiEnvironment()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
-namespace {
-
-// The toolkit's own dialogs (file dialogs, the buttons of message boxes) in
-// simplified Chinese, like the rest of the interface.
-void installQtTranslation(QApplication& app)
+// Qt's own texts (dialog buttons, the fields' context menus) in the user's
+// language when Qt has it, else in simplified Chinese like the rest of the
+// interface.
+bool installQtTranslations(QApplication& app)
 {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
+    if (!translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), folder) &&
+        !translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"), QStringLiteral("_"), folder)) {
         delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
-
-}  // namespace
 
 void setUpApplication(QApplication& app, const QString& applicationName)
 {
+    installQtTranslations(app);
     QApplication::setOrganizationName(applicationName);
     QApplication::setApplicationName(applicationName);
     // The window's WM_CLASS is the application name (the StartupWMClass of the
@@ -50,7 +50,6 @@ void setUpApplication(QApplication& app, const QString& applicationName)
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     app.setFont(font);
-    installQtTranslation(app);
 }
 
 }  // namespace common

@@ -4,6 +4,7 @@
 #include "workbook.h"
 
 #include "common/paths.h"
+#include "common/writtenfile.h"
 #include "drillgen/generator/sheet.h"
 
 #include <QDir>
@@ -102,9 +103,7 @@ QString SheetExports::noSheetMessage()
 
 void SheetExports::open(const QString& path)
 {
-    if (!m_desktop.openPath(path))
-        m_dialogs.inform(QStringLiteral("文件已保存到:\r\n%1\r\n但没有找到能打开它的程序，请到该文件夹中查看。")
-                             .arg(QDir::toNativeSeparators(path)));
+    common::openWrittenFile(m_desktop, m_dialogs, path);
 }
 
 }  // namespace drillgen

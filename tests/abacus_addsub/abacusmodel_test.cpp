@@ -1,6 +1,7 @@
 #include "abacus/addsub/questiontext.h"
 #include "abacus/shell/abacusmodel.h"
 #include "common/paths.h"
+#include "common/writtenfile.h"
 #include "support/fakeplatform.h"
 
 #include <QFile>
@@ -168,6 +169,34 @@ TEST_F(ModelFixture, ExportIntoAnUnwritableInstallFolderGoesToTheDocumentsAndSay
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.at(0).text.contains(path)) << dialogs.messages.at(0).text.toStdString();
     EXPECT_EQ(desktop.opened, QStringList{path});
+}
+
+// A desktop without a program for text files: one message says where the
+// record was written, also when it went to the documents folder.
+TEST_F(ModelFixture, ExportThatCannotBeOpenedSaysWhereItWasWritten)
+{
+    desktop.succeed = false;
+    work(QStringLiteral("105+2="));
+    ASSERT_TRUE(model.exportRecord());
+    const QString path = installDir.filePath(AbacusModel::kExportFileName);
+    EXPECT_EQ(exported(), golden("105plus2.txt"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.at(0).text, common::writtenFileNotOpenedMessage(path));
+    EXPECT_TRUE(dialogs.messages.at(0).text.contains(QDir::toNativeSeparators(path)));
+
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    common::setInstallDir(installDir.path() + QStringLiteral("/not-there"));
+    dialogs.messages.clear();
+    const bool exported = model.exportRecord();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).text.contains(home.path() + QStringLiteral("/Documents/"))) << dialogs.messages.at(0).text.toStdString();
 }
 
 TEST_F(ModelFixture, PasteLoadsAQuestionOrSetsOperandOne)
