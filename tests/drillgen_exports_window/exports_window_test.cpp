@@ -6,6 +6,7 @@
 #include "drillgen/output/ui/paperpainter.h"
 #include "packagereader.h"
 #include "support/fakeplatform.h"
+#include "support/testapplication.h"
 #include "testlevels.h"
 
 #include <QAction>
@@ -24,14 +25,7 @@ using namespace drillgen;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "test_drillgen_exports_window";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // lives to the end of the process
-    return *app;
-}
+QApplication& application() { return testsupport::testApplication<QApplication>(); }
 
 class ExportsWindow : public ::testing::Test {
 protected:
