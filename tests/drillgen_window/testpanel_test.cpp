@@ -222,3 +222,20 @@ TEST_F(TestPanel, MarkingListsWrongAndEmptyItemsWithTheCorrectAnswers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TestPanel, ColumnsOfTwentyRowsKeepTheirAnswerBoxesOnThePanel)
+{
+    TestLevel level = named("测试一级");
+    level.rows = 20;
+    level.rowDigits = std::vector<int>(20, 3);
+    startWith(level);
+    find<QToolButton>("tbtest")->click();
+    QLineEdit* box = find<QLineEdit>("Txtda_0");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_LE(box->geometry().bottom(), m_panel->height());
+    EXPECT_EQ(find<QLabel>("Labti_0")->text().count(u'\n'), 19);
+}
+
+}  // namespace

@@ -115,6 +115,7 @@ void Pictest::setNumeralFont(const QString& family)
                                                           QStringLiteral("DejaVu Sans")},
                                                          12.75)
                                             : designFont({family}, 13);
+    m_numeralFont = numerals;
     for (QList<QLabel*>* labels : {&m_labti, &m_labchch})
         for (QLabel* item : *labels)
             item->setFont(numerals);
@@ -146,6 +147,12 @@ void Pictest::focusFirstBox()
         first->setFocus();
 }
 
+void Pictest::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    showPage();
+}
+
 void Pictest::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
@@ -160,7 +167,15 @@ void Pictest::showColumns(bool visible)
         lines = qMax(lines, int(slot.text.count(u'\n')) + 1);
     if (page.slots.isEmpty() || page.slots.first().item < 0)
         lines = kRowsPerPage;  // the empty page as designed
-    const int height = lines * kRowLineTwips;
+    // Columns of many rows are drawn smaller, so that their answer boxes stay
+    // on the panel.
+    const bool laidOut = height() > px(kColumnY) + px(495);
+    const int room = laidOut ? height() - px(kColumnY) - px(495) - 4 : lines * px(kRowLineTwips);
+    const int linePixels = qMin(px(kRowLineTwips), room / lines);
+    QFont numerals = m_numeralFont;
+    if (linePixels < px(kRowLineTwips))
+        numerals.setPixelSize(qMax(6, linePixels * 4 / 5));
+    const int columnHeight = linePixels * lines + 4;
     for (int c = 0; c < kColumnsPerPage; ++c) {
         const bool shown = visible && c < page.slots.size();
         m_labtitle[c]->setVisible(shown);
@@ -170,7 +185,8 @@ void Pictest::showColumns(bool visible)
             continue;
         m_labtitle[c]->setText(page.slots[c].number);
         m_labti[c]->setText(page.slots[c].text);
-        m_labti[c]->resize(px(2400), px(height));
+        m_labti[c]->setFont(numerals);
+        m_labti[c]->resize(px(2400), columnHeight);
         m_txtda[c]->setGeometry(px(kColumnX[c]), m_labti[c]->geometry().bottom() + 1 - px(10), px(2400), px(495));
         m_txtda[c]->setText(m_test.answer(c));
     }

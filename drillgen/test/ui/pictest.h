@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QList>
 
@@ -39,6 +40,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -52,6 +54,7 @@ private:
     void focusFirstBox();
 
     OnScreenTest& m_test;
+    QFont m_numeralFont;
 };
 
 }  // namespace drillgen
