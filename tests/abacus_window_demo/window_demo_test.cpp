@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -394,6 +395,7 @@ TEST_F(DemoWindow, AutoDemoOnTypedOperandsDialsInFirst)
         EXPECT_EQ(result(), QString::fromUtf8(c.result));
         EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdjishu"))->isEnabled());
         EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled());
+        screenshot((std::string("auto-") + c.first + "-" + std::to_string(c.operatorItem) + "-" + c.second).c_str());
     }
     // The dial-in's lines come first: 128 ＋ 79 starts with 一上一 on rod 4.
     clearBoard();
@@ -451,4 +453,29 @@ TEST_F(DemoWindow, ClearBoardStopsTheAutoDemo)
     ASSERT_TRUE(find<QPushButton>(QStringLiteral("Cmdgoon"))->isEnabled());
     click("Cmdgoon");
     EXPECT_FALSE(window->model().demonstrator().autoDemoRunning());
+}
+
+// All three columns of the record (rhyme, method, board) are in view at the
+// designed size and at every zoom, without scrolling sideways.
+TEST_F(DemoWindow, RecordShowsItsThreeColumnsAtEveryZoom)
+{
+    type("100", 3, "37");  // division lines: the widest kind
+    click("Cmdjishu");
+    stepToTheEnd();
+    type("128", 0, "79");
+    click("Cmdjishu");
+    stepToTheEnd();
+    auto* record = find<QListWidget>(QStringLiteral("Listls"));
+    ASSERT_GT(record->count(), 20);
+    for (double zoom : {1.0, 1.25, 1.5, 2.0, 0.8}) {
+        SCOPED_TRACE(zoom);
+        window->setZoom(zoom);
+        QApplication::processEvents();
+        const QFontMetrics metrics(record->font());
+        EXPECT_GE(record->font().pixelSize(), int(9 * zoom)) << "still readable";
+        for (int row = 0; row < record->count(); ++row)
+            ASSERT_LE(metrics.horizontalAdvance(record->item(row)->text()), record->viewport()->width())
+                << record->item(row)->text().toStdString();
+        EXPECT_FALSE(record->horizontalScrollBar()->isVisible());
+    }
 }

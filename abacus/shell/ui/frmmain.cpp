@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "abacus/addsub/ui/recordlist.h"
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
 #include "common/ui/qtplatform.h"
@@ -117,10 +118,10 @@ void Frmmain::buildRecordArea(QWidget* canvas)
     m_frame1->setObjectName(QStringLiteral("Frame_1"));
     m_frame1->setToolTip(QStringLiteral("点击查看题目还是计算记录"));
     m_layout.place(m_frame1, {345, 2970, 4260, 2250}, 9);
-    m_listls = new QListWidget(m_frame1);
+    // 9 points (180 twips) on a list 4060 twips wide at the designed size.
+    m_listls = new RecordList(kRecordFont, 180.0 / 4060, m_frame1);
     m_listls->setObjectName(QStringLiteral("Listls"));
-    m_listls->setFont(QFont(kRecordFont));
-    m_layout.place(m_listls, {100, 330, 4060, 1820}, 9);
+    m_layout.place(m_listls, {100, 330, 4060, 1820});
     m_listaq = new QListWidget(m_frame1);
     m_listaq->setObjectName(QStringLiteral("ListAQ"));
     m_listaq->setFont(QFont(kSongti));

@@ -1,0 +1,80 @@
+#include "recordlist.h"
+
+#include "abacus/addsub/calculationrecord.h"
+
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace abacus {
+namespace {
+
+// Narrower than this the characters grow hard to read; the size gives way instead.
+constexpr int kMinimumStretch = 62;
+constexpr int kMinimumPixelSize = 6;
+// Room the item view keeps around a line's text.
+constexpr int kItemMargin = 6;
+
+// The record's kinds of lines at their widest: a rhyme line, the 大九九 line
+// of a division estimate (not cut to the columns) and the separator.
+QStringList sampleLines()
+{
+    const QString board = QStringLiteral("999999999999999");
+    return {CalculationRecord::formatLine(QStringLiteral("一去五进一"), QStringLiteral("破五进十加"), board),
+            QStringLiteral("九九八一        │大九九(除首加1估商) │") + CalculationRecord::boardColumn(board),
+            CalculationRecord::kSeparator};
+}
+
+}  // namespace
+
+RecordList::RecordList(const QString& family, double designedPixelsPerWidth, QWidget* parent)
+    : QListWidget(parent), m_family(family), m_designedPixelsPerWidth(designedPixelsPerWidth)
+{
+    fitFont();
+}
+
+int RecordList::widestLineWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : sampleLines())
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int RecordList::lineRoom() const
+{
+    // The vertical scroll bar is counted in: the record soon outgrows the list.
+    return width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - kItemMargin;
+}
+
+void RecordList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    fitFont();
+}
+
+void RecordList::fitFont()
+{
+    QFont font(m_family);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(std::max(kMinimumPixelSize, int(std::lround(width() * m_designedPixelsPerWidth))));
+    const int room = lineRoom();
+    int needed = widestLineWidth(font);
+    if (needed > room) {
+        font.setStretch(std::max(kMinimumStretch, 100 * room / needed));
+        needed = widestLineWidth(font);
+    }
+    while (needed > room && font.pixelSize() > kMinimumPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+        needed = widestLineWidth(font);
+    }
+    if (font != this->font())
+        setFont(font);
+}
+
+}  // namespace abacus

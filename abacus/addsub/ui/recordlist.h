@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QListWidget>
+#include <QString>
+
+namespace abacus {
+
+// The calculation record `Listls`. Its lines are three columns of fixed
+// character counts (rhyme, method, board), so it uses a fixed-pitch CJK font;
+// the font follows the list's width (the window's zoom) and is condensed, or
+// if need be made smaller, until a whole line fits without scrolling: the
+// board column ties each rhyme to the beads and must stay in view.
+class RecordList : public QListWidget {
+    Q_OBJECT
+public:
+    // `designedPixelsPerWidth`: the font's pixel size at the designed size
+    // divided by the list's width there.
+    RecordList(const QString& family, double designedPixelsPerWidth, QWidget* parent = nullptr);
+
+    // Width of the widest kind of record line in `font`.
+    static int widestLineWidth(const QFont& font);
+    // The width a line may take without a horizontal scroll bar.
+    int lineRoom() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitFont();
+
+    QString m_family;
+    double m_designedPixelsPerWidth;
+};
+
+}  // namespace abacus
