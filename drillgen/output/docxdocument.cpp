@@ -13,14 +13,12 @@ const QString kSongti = QStringLiteral("宋体");
 const QString kKaiti = QStringLiteral("楷体");
 const QString kNumeralFont = QStringLiteral("CNumFont");
 
-constexpr int kTitleSize = 40;  // 20 pt
-constexpr int kBodySize = 24;   // 12 pt
-constexpr int kBoxIndent = 5868;  // 293.4 pt: the box stands at the right of the page
-constexpr int kBoxColumns[] = {1000, 1600};
-constexpr int kSectionColumns[] = {1000, 4000, 3400};
-constexpr int kRowHeight = 400;     // 20 pt
-constexpr int kHeaderHeight = 600;  // 30 pt
-constexpr int kItemRightChars = 300;  // right indent of three characters (hundredths of a character)
+using namespace papersize;
+
+// Font sizes are in half-points; indents in characters in hundredths of a character.
+constexpr int kTitleSize = kTitleFont / 10;
+constexpr int kBodySize = kBodyFont / 10;
+constexpr int kItemRightChars = kItemRightIndentChars * 100;
 const QString kAnswerColour = QStringLiteral("C00000");
 
 enum class Align { Left, Centre, Right };
@@ -283,7 +281,7 @@ private:
 
     void sectionProperties()
     {
-        m_xml.writeStartElement(QStringLiteral("w:sectPr"));
+        m_xml.writeStartElement(QStringLiteral("w:sectPr"));  // A4 portrait
         m_xml.writeEmptyElement(QStringLiteral("w:pgSz"));
         m_xml.writeAttribute(QStringLiteral("w:w"), QString::number(kPageWidth));
         m_xml.writeAttribute(QStringLiteral("w:h"), QString::number(kPageHeight));

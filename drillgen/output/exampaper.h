@@ -15,6 +15,25 @@ struct Sheet;
 // five columns, and numbered tables of the multiplication and division items
 // with an answer column. With answers it is the teacher's key.
 
+// The paper's sizes in twentieths of a point, the document's own unit (the
+// PDF divides them by 20). A4 portrait with the word processor's usual margins.
+namespace papersize {
+inline constexpr int kPageWidth = 11906;
+inline constexpr int kPageHeight = 16838;
+inline constexpr int kMarginTopBottom = 1440;  // 2.54 cm
+inline constexpr int kMarginLeftRight = 1800;  // 3.17 cm
+inline constexpr int kTextWidth = kPageWidth - 2 * kMarginLeftRight;
+inline constexpr int kCellMargin = 108;        // 5.4 pt left and right in every cell
+inline constexpr int kTitleFont = 400;         // 20 pt
+inline constexpr int kBodyFont = 240;          // 12 pt
+inline constexpr int kBoxIndent = 5868;        // 293.4 pt: the box stands at the right of the page
+inline constexpr int kBoxColumns[] = {1000, 1600};
+inline constexpr int kSectionColumns[] = {1000, 4000, 3400};
+inline constexpr int kRowHeight = 400;         // 20 pt
+inline constexpr int kHeaderHeight = 600;      // 30 pt
+inline constexpr int kItemRightIndentChars = 3;
+}  // namespace papersize
+
 inline constexpr int kPaperColumns = 5;      // columns of the addition/subtraction grid
 inline constexpr int kPaperBlocks = 3;       // at most fifteen items on the paper
 inline constexpr int kRowsPerBlock = 3;      // title row, item row, answer row

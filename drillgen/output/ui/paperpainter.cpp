@@ -19,19 +19,21 @@
 namespace drillgen {
 namespace {
 
-// Sizes in points, those of the document export.
-constexpr double kMarginTopBottom = 72;     // 2.54 cm
-constexpr double kMarginLeftRight = 89.85;  // 3.17 cm
-constexpr double kBodySize = 12;
-constexpr double kTitleSize = 20;
+// The document's sizes, in points.
+constexpr double points(int twentieths) { return twentieths / 20.0; }
+constexpr double kMarginTopBottom = points(papersize::kMarginTopBottom);
+constexpr double kMarginLeftRight = points(papersize::kMarginLeftRight);
+constexpr double kBodySize = points(papersize::kBodyFont);
+constexpr double kTitleSize = points(papersize::kTitleFont);
+constexpr double kBoxIndent = points(papersize::kBoxIndent);
+constexpr double kBoxColumns[] = {points(papersize::kBoxColumns[0]), points(papersize::kBoxColumns[1])};
+constexpr double kSectionColumns[] = {points(papersize::kSectionColumns[0]), points(papersize::kSectionColumns[1]),
+                                      points(papersize::kSectionColumns[2])};
+constexpr double kRowHeight = points(papersize::kRowHeight);
+constexpr double kHeaderHeight = points(papersize::kHeaderHeight);
+constexpr double kCellMargin = points(papersize::kCellMargin);
+constexpr double kItemRightIndent = papersize::kItemRightIndentChars * kBodySize;
 constexpr double kLineFactor = 1.3;  // line height of a font size
-constexpr double kBoxIndent = 293.4;
-constexpr double kBoxColumns[] = {50, 80};
-constexpr double kSectionColumns[] = {50, 200, 170};
-constexpr double kRowHeight = 20;
-constexpr double kHeaderHeight = 30;
-constexpr double kCellMargin = 5.4;
-constexpr double kItemRightIndent = 3 * kBodySize;  // three characters
 constexpr double kItemRowPadding = 4;
 const QColor kAnswerColour(0xC0, 0x00, 0x00);
 
