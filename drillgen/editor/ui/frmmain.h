@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -145,7 +146,8 @@ private:
     std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
     QString m_numeralFontFamily;
-    FindDialog* m_findDialog = nullptr;  // the one open Find or Replace dialog
+    // The one open Find or Replace dialog; it deletes itself on closing.
+    QPointer<FindDialog> m_findDialog;
     std::unique_ptr<SheetExports> m_exports;
 };
 

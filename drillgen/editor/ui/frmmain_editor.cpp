@@ -82,7 +82,6 @@ void Frmmain::openFindDialog(bool replace)
         return;  // one Find or Replace dialog at a time
     const FindDialog::Kind kind = replace ? FindDialog::Kind::Replace : FindDialog::Kind::Find;
     m_findDialog = new FindDialog(kind, m_text1->textCursor().selection().toPlainText().section(u'\n', 0, 0), this);
-    connect(m_findDialog, &QObject::destroyed, this, [this] { m_findDialog = nullptr; });
     connect(m_findDialog, &FindDialog::findNextRequested, this, [this] { findNext(false); });
     connect(m_findDialog, &FindDialog::replaceRequested, this, &Frmmain::replaceSelection);
     connect(m_findDialog, &FindDialog::replaceAllRequested, this, &Frmmain::replaceEverywhere);
