@@ -27,6 +27,16 @@ QString ConsoleDialogs::askSaveFileName(const QString&, const QString&, const QS
     return {};
 }
 
+QString ConsoleDialogs::askOpenFileName(const QString&, const QString&, const QString&)
+{
+    return {};
+}
+
+QString ConsoleDialogs::askSecret(const QString&, const QString&)
+{
+    return {};
+}
+
 namespace {
 void writeLine(std::FILE* stream, const QString& text)
 {

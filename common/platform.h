@@ -26,6 +26,10 @@ public:
                              MessageIcon icon = MessageIcon::Question) = 0;
     // A save-file dialog; Cancel gives the empty text.
     virtual QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) = 0;
+    // An open-file dialog; Cancel gives the empty text.
+    virtual QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) = 0;
+    // askText for a password: what is typed is not shown.
+    virtual QString askSecret(const QString& prompt, const QString& title) = 0;
 };
 
 class SoundOutput {

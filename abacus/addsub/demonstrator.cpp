@@ -150,6 +150,15 @@ void Demonstrator::setStepEnabled(bool enabled)
     Q_EMIT stateChanged();
 }
 
+void Demonstrator::setDemoButtonsEnabled(bool enabled)
+{
+    m_buttons.step = enabled;
+    m_buttons.autoDemo = enabled;
+    if (!enabled)
+        m_timer.stop();
+    Q_EMIT stateChanged();
+}
+
 void Demonstrator::dialIn()
 {
     if (m_hooks.testMode())

@@ -85,6 +85,9 @@ public:
     // --- Buttons and counters ---
     const DemoButtons& buttons() const { return m_buttons; }
     void setStepEnabled(bool enabled);
+    // The test mode greys out 逐步计算 and 自动演示 (and stops the auto
+    // demo); its end gives them back.
+    void setDemoButtonsEnabled(bool enabled);
     int stepPos() const { return m_stepPos; }
     int workPos() const { return m_workPos; }
     void setWorkPos(int pos) { m_workPos = pos; }

@@ -96,6 +96,21 @@ bool operandFitsBoard(const QString& operand, int unitRod)
     return true;
 }
 
+QString withoutDigitGrouping(const QString& text)
+{
+    const auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u',' && !result.isEmpty() && isAsciiDigit(result.back()) && i + 1 < text.size() &&
+            isAsciiDigit(text.at(i + 1)))
+            continue;
+        result += c;
+    }
+    return result;
+}
+
 QString normalizeQuestionText(const QString& text)
 {
     QString result;
@@ -104,7 +119,7 @@ QString normalizeQuestionText(const QString& text)
         if (c != u' ')
             result += operatorFromAscii(c);
     }
-    return result;
+    return withoutDigitGrouping(result);
 }
 
 namespace {

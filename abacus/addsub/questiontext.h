@@ -37,7 +37,11 @@ int rodOfOperandCharacter(const QString& operand, int index, int unitRod);
 // Whether every digit of the operand lands on rods 0..14.
 bool operandFitsBoard(const QString& operand, int unitRod);
 
-// Blanks removed, ASCII operators replaced by the board's operators.
+// A "," between two digits dropped: question banks may group large numbers
+// ("12,345×67="), which still mean 12345×67.
+QString withoutDigitGrouping(const QString& text);
+// Blanks and digit grouping removed, ASCII operators replaced by the board's
+// operators.
 QString normalizeQuestionText(const QString& text);
 
 // What a question text sets; an empty optional leaves that part as it was.

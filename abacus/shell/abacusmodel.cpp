@@ -1,6 +1,8 @@
 #include "abacusmodel.h"
 
 #include "abacus/board/beadgeometry.h"
+#include "abacus/questions/questionbank.h"
+#include "abacus/shell/muldivlimits.h"
 #include "common/paths.h"
 #include "common/textfile.h"
 #include "common/writtenfile.h"
@@ -10,6 +12,20 @@
 #include <malloc.h>
 
 namespace abacus {
+namespace {
+
+// The bank file of the command line: the single argument that is no option.
+QString startupBankPath(const QStringList& arguments)
+{
+    QStringList paths;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(u'-'))
+            paths << argument;
+    }
+    return paths.size() == 1 ? paths.first() : QString();
+}
+
+}  // namespace
 
 const QString AbacusModel::kExportFileName = QStringLiteral("计算过程.txt");
 
@@ -18,12 +34,21 @@ AbacusModel::AbacusModel(common::UserDialogs& dialogs, common::Desktop& desktop,
       m_dialogs(dialogs),
       m_desktop(desktop),
       m_demo(m_board, m_record, m_rhymes, m_questions, dialogs,
-             DemoHooks{[this] { return m_testMode; }, [this] { return m_resultText; },
-                       [this](const QString& text) { setResultText(text); }, [this] { clearBoard(); }})
+             DemoHooks{[this] { return testMode(); }, [this] { return m_resultText; },
+                       [this](const QString& text) { setResultText(text); }, [this] { clearBoard(); }}),
+      m_questionMenu(m_questions, dialogs, QuestionMenuHooks{[this] { return testMode(); }, &largestMulDivDigits}),
+      m_practice(m_questions, dialogs,
+                 PracticeHooks{[this] { return testMode(); }, [this](int row) { questionClicked(row); },
+                               [this](const QString& fileName) { m_board.playSound(fileName); }}),
+      m_test(m_questions, dialogs,
+             TestModeHooks{[this](bool enabled) { m_demo.setDemoButtonsEnabled(enabled); },
+                           [this] { m_practice.stop(); }})
 {
     m_demo.setMulDiv(&m_mulDiv);
     connect(&m_demo, &Demonstrator::stateChanged, this, &AbacusModel::stateChanged);
     connect(&m_demo, &Demonstrator::focusRequested, this, &AbacusModel::focusRequested);
+    connect(&m_practice, &MentalPractice::stateChanged, this, &AbacusModel::stateChanged);
+    connect(&m_practice, &MentalPractice::focusRequested, this, &AbacusModel::focusRequested);
 }
 
 void AbacusModel::setResultText(const QString& text)
@@ -35,7 +60,21 @@ void AbacusModel::setResultText(const QString& text)
 
 void AbacusModel::setTestMode(bool on)
 {
-    m_testMode = on;
+    m_test.setOn(on);
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::toggleTestMode()
+{
+    m_test.toggle();
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::chooseQuestionItem(int index)
+{
+    m_questionMenu.choose(index);
+    if (m_questions.isShown())
+        Q_EMIT focusRequested(QStringLiteral("ListAQ"));
     Q_EMIT stateChanged();
 }
 
@@ -130,10 +169,20 @@ void AbacusModel::setSoundOn(bool on)
 
 void AbacusModel::loadStartupQuestions(const QStringList& arguments, const QString& clipboardText)
 {
-    // The question bank files fill this in: the bank named by the first
-    // argument, then a question on the clipboard.
-    Q_UNUSED(arguments);
-    Q_UNUSED(clipboardText);
+    if (const QString bank = startupBankPath(arguments); !bank.isEmpty()) {
+        const BankRead read = readBank(bank);
+        for (const QString& line : read.lines)
+            m_questions.append(line);
+    }
+    // A question is one line: the rest of a longer clipboard text is not
+    // loaded. Without its "=" (45×12) the second operand would be left out.
+    if (!clipboardText.isEmpty() && clipboardText.at(0) >= u'0' && clipboardText.at(0) <= u'9') {
+        QString question = common::splitLines(clipboardText).value(0).trimmed();
+        if (!question.contains(u'='))
+            question += u'=';
+        m_demo.loadQuestion(question);
+    }
+    Q_EMIT stateChanged();
 }
 
 // A pupil's answer is the result box, written into the question line being
@@ -173,7 +222,7 @@ void AbacusModel::questionClicked(int row)
     if (!m_questions.select(row))
         return;
     m_demo.loadQuestion(m_questions.selectedLine());
-    if (!m_testMode)
+    if (!testMode())
         m_questions.showRecord();
     Q_EMIT stateChanged();
 }

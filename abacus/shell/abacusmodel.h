@@ -8,6 +8,9 @@
 #include "abacus/board/presentation.h"
 #include "abacus/flash/flashdrill.h"
 #include "abacus/muldiv/muldivmethods.h"
+#include "abacus/questions/practice.h"
+#include "abacus/questions/questionmenu.h"
+#include "abacus/questions/testmode.h"
 #include "common/platform.h"
 
 #include <QObject>
@@ -32,6 +35,8 @@ public:
     Demonstrator& demonstrator() { return m_demo; }
     MulDivMethods& mulDiv() { return m_mulDiv; }
     FlashDrill& flash() { return m_flash; }
+    QuestionMenu& mechuti() { return m_questionMenu; }  // the 出题 menu
+    MentalPractice& practice() { return m_practice; }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
 
@@ -41,8 +46,12 @@ public:
     void showBoardValue() { setResultText(m_board.showBoardValue()); }
 
     // Test mode: on while 开始测试 carries its check mark.
-    bool testMode() const { return m_testMode; }
+    bool testMode() const { return m_test.isOn(); }
+    // On or off at once, without the password and the marking.
     void setTestMode(bool on);
+    // 设置 › 开始测试 / 测试中: switched with the exit password.
+    void toggleTestMode();
+    QString testMenuCaption() const { return m_test.menuCaption(); }
 
     // 乘算方法 `mecheng` and 除算方法 `mechu`: the ticked item (0..2 each).
     int multiplicationMethod() const { return m_mulDiv.multiplicationMethod(); }
@@ -71,11 +80,18 @@ public:
     void setSoundOn(bool on);
 
     // Integer digits of generated operands ("nyd"); 0 stands for 2.
-    int questionDigits() const { return m_questionDigits; }
-    void setQuestionDigits(int digits) { m_questionDigits = digits; }
+    int questionDigits() const { return m_questionMenu.questionDigits(); }
+    void setQuestionDigits(int digits) { m_questionMenu.setQuestionDigits(digits); }
+    // The 出题 menu, item `index` of `menuchuti` (the 出入 popup's bank items
+    // come here as 5 and 6).
+    void chooseQuestionItem(int index);
+    // 工具 › 心算练习与测试 and the panel's start button.
+    void togglePracticePanel() { m_practice.toggleShown(); }
+    void startOrStopPractice() { m_practice.startOrStop(); }
 
-    // Start-up hand-over: a question bank named on the command line, then a
-    // question found on the clipboard (filled in with the question bank files).
+    // Start-up hand-over: the question bank named by the one argument that is
+    // no option (none with any other count; a file that cannot be read is
+    // skipped silently), then a question on the clipboard.
     void loadStartupQuestions(const QStringList& arguments, const QString& clipboardText);
 
     // --- The lower-left frame: record or question list ---
@@ -135,10 +151,11 @@ private:
     MulDivWindow m_mulDivWindow{*this};
     MulDivMethods m_mulDiv{m_board, m_record, m_rhymes, m_mulDivWindow};
     FlashDrill m_flash{[this] { return m_board.soundOn(); }};
+    QuestionMenu m_questionMenu;
+    MentalPractice m_practice;
+    TestMode m_test;
     QString m_resultText;
-    bool m_testMode = false;
     bool m_rodsShown = true;
-    int m_questionDigits = 4;
 };
 
 }  // namespace abacus

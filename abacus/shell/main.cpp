@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("abacus"));
     abacus::Frmmain window;
-    window.startUp(arguments);
+    // Qt has taken its own options from these.
+    window.startUp(QCoreApplication::arguments().mid(1));
     window.show();
     return app.exec();
 }

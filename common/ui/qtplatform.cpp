@@ -63,6 +63,18 @@ QString QtUserDialogs::askSaveFileName(const QString& title, const QString& filt
     return QFileDialog::getSaveFileName(m_parent, title, defaultPath, filter);
 }
 
+QString QtUserDialogs::askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath)
+{
+    return QFileDialog::getOpenFileName(m_parent, title, defaultPath, filter);
+}
+
+QString QtUserDialogs::askSecret(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? text : QString();
+}
+
 QtSoundOutput::~QtSoundOutput()
 {
     qDeleteAll(m_effects);

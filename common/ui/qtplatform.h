@@ -17,6 +17,8 @@ public:
     QString askText(const QString& prompt, const QString& title, const QString& defaultText) override;
     bool askOkCancel(const QString& text, const QString& title, MessageIcon icon) override;
     QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
+    QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
+    QString askSecret(const QString& prompt, const QString& title) override;
 
 protected:
     QWidget* parentWidget() const { return m_parent; }

@@ -6,6 +6,7 @@
 #include "abacus/shell/ui/frmmain.h"
 #include "common/paths.h"
 #include "support/fakeplatform.h"
+#include "support/testapplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,23 +27,10 @@ using namespace abacus;
 
 namespace {
 
-// Settings go to a folder of the test's own, set before anything reads them.
-QTemporaryDir& configFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-const bool kConfigSet = qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
+QTemporaryDir& configFolder() { return testsupport::settingsFolder(); }
+const bool kConfigSet = !configFolder().path().isEmpty();
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "test_abacus_window";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals are gone by the time statics are.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& application() { return testsupport::testApplication<QApplication>(); }
 
 struct Window : ::testing::Test {
     QTemporaryDir install;

@@ -27,6 +27,17 @@ QString FakeDialogs::askSaveFileName(const QString& title, const QString& filter
     return saveFileNames.isEmpty() ? QString() : saveFileNames.takeFirst();
 }
 
+QString FakeDialogs::askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath)
+{
+    openRequests.append({title, filter, defaultPath});
+    return openFileNames.isEmpty() ? QString() : openFileNames.takeFirst();
+}
+
+QString FakeDialogs::askSecret(const QString& prompt, const QString& title)
+{
+    return askText(prompt, title, {});
+}
+
 bool FakeDesktop::openPath(const QString& pathOrUrl)
 {
     opened << pathOrUrl;

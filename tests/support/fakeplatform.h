@@ -19,6 +19,9 @@ public:
     QString askText(const QString& prompt, const QString& title, const QString& defaultText) override;
     bool askOkCancel(const QString& text, const QString& title, common::MessageIcon icon) override;
     QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
+    QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
+    // Recorded with the prompts and answered from textAnswers, like askText.
+    QString askSecret(const QString& prompt, const QString& title) override;
 
     QList<Shown> messages;        // inform and askOkCancel, in order
     QStringList prompts;          // askText prompts, in order
@@ -33,6 +36,8 @@ public:
         QString defaultPath;
     };
     QList<SaveRequest> saveRequests;  // askSaveFileName calls, in order
+    QStringList openFileNames;          // answers to askOpenFileName; none left = Cancel
+    QList<SaveRequest> openRequests;    // askOpenFileName calls, in order
 };
 
 class FakeSound : public common::SoundOutput {

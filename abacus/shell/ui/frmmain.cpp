@@ -3,6 +3,7 @@
 #include "abacus/addsub/ui/recordlist.h"
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
+#include "abacus/questions/ui/practicepanel.h"
 #include "common/ui/qtplatform.h"
 
 #include <QFrame>
@@ -71,9 +72,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     buildRecordArea(m_canvas);
     buildOperandArea(m_canvas);
     buildCommandButtons(m_canvas);
-    m_picxslx = new QWidget(m_canvas);
-    m_picxslx->setObjectName(QStringLiteral("Picxslx"));
-    m_picxslx->hide();
+    m_picxslx = new PracticePanel(m_model->practice(), m_layout, m_canvas);
     m_layout.place(m_picxslx, {240, 120, 9375, 5265});
     m_listkj = new QListWidget(m_canvas);
     m_listkj->setObjectName(QStringLiteral("Listkj"));
@@ -84,6 +83,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     connectDemonstrator();
     connectTools();
     buildFlashPanel();
+    connectQuestions();
     refreshFromModel();
     setZoom(initialZoom());
     resize(viewSize(View::Professional));

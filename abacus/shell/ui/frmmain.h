@@ -27,6 +27,7 @@ namespace abacus {
 class BoardWidget;
 class EffectPlayer;
 class FlashPanel;
+class PracticePanel;
 class RulerCaption;
 
 // The abacus main window. It turns input into model calls and shows what the
@@ -88,7 +89,7 @@ public:
     QPushButton* m_cmdauto = nullptr;
     QPushButton* m_cmdgoon = nullptr;
     QPushButton* m_cmdnew = nullptr;
-    QWidget* m_picxslx = nullptr;            // practice panel, hidden at start
+    PracticePanel* m_picxslx = nullptr;      // practice panel, hidden at start
     FlashPanel* m_picflash = nullptr;        // flash and listening panel, hidden at start
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
 
@@ -105,7 +106,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -146,6 +146,9 @@ private:
 
     // frmmain_tools.cpp: the 工具 items from 珠心算出题器 on.
     void connectTools();
+    // frmmain_questions.cpp
+    void connectQuestions();
+    void refreshQuestions();
 
     // frmmain_flash.cpp: the 闪电心算与听心算 panel.
     void buildFlashPanel();

@@ -144,6 +144,7 @@ void Frmmain::showRuler(int unitRod)
 void Frmmain::refreshFromModel()
 {
     refreshDemonstrator();
+    refreshQuestions();
     m_cmdnew->setEnabled(m_model->board().clearEnabled());
     m_board->setRodsShown(m_model->rodsShown());
     if (m_menuview.size() > 12) {

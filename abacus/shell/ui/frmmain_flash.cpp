@@ -61,10 +61,8 @@ void Frmmain::showFlashPanel(bool shown)
     }
     if (m_view == View::Simple)  // the panel needs the whole window: its answer box is at the bottom
         toggleView();
-    if (m_picxslx->isVisible()) {
-        m_picxslx->hide();
-        m_menutool.value(0)->setChecked(false);
-    }
+    if (m_model->practice().isShown())
+        m_model->togglePracticePanel();
     m_picflash->show();
     m_picflash->raise();
     m_picflash->refresh();

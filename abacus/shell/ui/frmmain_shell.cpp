@@ -4,14 +4,13 @@
 
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
+#include "abacus/questions/ui/practicepanel.h"
 #include "common/paths.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -71,11 +70,8 @@ void Frmmain::loadInstallPictures()
     if (!board.isNull())
         m_board->setBackgroundPicture(board);
     setPanelBackground(m_canvas, installPicture(QStringLiteral("image/maxbg.jpg")));
-    setPanelBackground(m_picxslx, installPicture(QStringLiteral("image/midbg.jpg")));
+    m_picxslx->setBackgroundPicture(installPicture(QStringLiteral("image/midbg.jpg")));
     m_board->setBeadPicture(installPicture(QStringLiteral("image/z.gif")));
-    // The practice panel takes dropped pictures as the board does.
-    m_picxslx->setAcceptDrops(true);
-    m_picxslx->installEventFilter(this);
 }
 
 void Frmmain::setPanelBackground(QWidget* panel, const QPixmap& picture)
@@ -86,23 +82,6 @@ void Frmmain::setPanelBackground(QWidget* panel, const QPixmap& picture)
     palette.setBrush(QPalette::Window, picture);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
-}
-
-bool Frmmain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_picxslx && event->type() == QEvent::DragEnter) {
-        auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (enter->mimeData()->hasUrls())
-            enter->acceptProposedAction();
-        return true;
-    }
-    if (watched == m_picxslx && event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        setPanelBackground(m_picxslx, lastDroppedPicture(*drop->mimeData()));
-        drop->acceptProposedAction();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Frmmain::applySettings(const StoredSettings& settings)

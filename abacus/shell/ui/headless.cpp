@@ -1,6 +1,7 @@
 #include "headless.h"
 #include "headless_flash.h"
 #include "headless_tools.h"
+#include "headless_questions.h"
 
 #include "abacus/shell/abacusmodel.h"
 #include "abacus/shell/demorun.h"
@@ -26,6 +27,10 @@ const QString kHelp = QStringLiteral(
     "  abacus --flash-numbers --digits 位数 --terms 口数 [--subtract] [--seed 种子]\n"
     "                              输出一轮闪电心算的数 (减数前带 -) 和 =总和\n"
     "  abacus --say 数             输出 0 到 99999999 的整数的普通话读法\n"
+    "  abacus --generate add|sub|mul|div [--count N] [--digits D] [--decimals K] [--seed S]\n"
+    "                              输出出题菜单所出的题目 (默认 20 题、4 位整数、0 位小数)\n"
+    "  abacus --read-bank 文件     输出启动时从题库文件读入的题目\n"
+    "  abacus --mark 文件          批改题库文件中的答案并输出成绩\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --help               显示本说明");
@@ -97,7 +102,8 @@ bool isHeadlessCommand(const QStringList& arguments)
 {
     return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) ||
            arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
-           arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say"));
+           arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say")) ||
+           isQuestionCommand(arguments);
 }
 
 int runHeadless(const QStringList& arguments)
@@ -112,6 +118,8 @@ int runHeadless(const QStringList& arguments)
         return runFlashNumbers(arguments);
     if (arguments.contains(QStringLiteral("--say")))
         return runSay(arguments);
+    if (isQuestionCommand(arguments))
+        return runQuestionCommand(arguments);
     common::printOut(kHelp);
     return 0;
 }

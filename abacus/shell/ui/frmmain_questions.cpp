@@ -1,0 +1,37 @@
+// The questions part of the main window: the 出题 menu, the bank items of
+// the 出入 popup, 设置 › 开始测试, and 工具 › 心算练习与测试 with the
+// practice panel.
+
+#include "frmmain.h"
+
+#include "abacus/questions/ui/practicepanel.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace abacus {
+
+void Frmmain::connectQuestions()
+{
+    for (int i = 0; i < m_menuchuti.size(); ++i) {
+        if (!m_menuchuti[i]->isSeparator())
+            connect(m_menuchuti[i], &QAction::triggered, this, [this, i] { m_model->chooseQuestionItem(i); });
+    }
+    connect(m_menuinout[0], &QAction::triggered, this,
+            [this] { m_model->chooseQuestionItem(QuestionMenu::kImport); });
+    connect(m_menuinout[1], &QAction::triggered, this,
+            [this] { m_model->chooseQuestionItem(QuestionMenu::kExport); });
+    connect(m_menuview[3], &QAction::triggered, this, [this] { m_model->toggleTestMode(); });
+    m_menutool[0]->setCheckable(true);
+    connect(m_menutool[0], &QAction::triggered, this, [this] { m_model->togglePracticePanel(); });
+}
+
+void Frmmain::refreshQuestions()
+{
+    m_menuview[3]->setText(m_model->testMenuCaption());
+    m_menuview[3]->setChecked(m_model->testMode());
+    m_menutool[0]->setChecked(m_model->practice().isShown());
+    m_picxslx->refresh();
+}
+
+}  // namespace abacus
