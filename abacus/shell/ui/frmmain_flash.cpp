@@ -5,6 +5,7 @@
 #include "frmmain.h"
 
 #include "abacus/flash/ui/flashpanel.h"
+#include "abacus/questions/ui/practicepanel.h"
 
 #include <QAction>
 #include <QEvent>
