@@ -158,7 +158,8 @@ TEST_F(FlashWindow, OnlyOnePanelLiesOverTheBoard)
 {
     flashItem()->trigger();
     QWidget* practice = find(QStringLiteral("Picxslx"));
-    practice->show();
+    window->findChild<QAction*>(QStringLiteral("menutool_0"))->trigger();  // 心算练习与测试
+    EXPECT_TRUE(practice->isVisible());
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_FALSE(flashItem()->isChecked());
     flashItem()->trigger();
