@@ -136,3 +136,11 @@ TEST_F(PapersCli, ABadCountOrAnUnwritableSetIsRefused)
     EXPECT_EQ(blocked.status, 2);
     EXPECT_TRUE(blocked.err.contains("无法建立文件夹")) << blocked.err.toStdString();
 }
+
+TEST(PapersCliHelp, NamesThePaperOptionsEachModeOnALineOfItsOwn)
+{
+    const ProgramRun help = runDrillgen({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* text : {".docx、.xlsx 或 .pdf", "--answers", "--count K", "\n  drillgen --list-levels"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
+}
