@@ -124,12 +124,13 @@ private:
     {
         m_xml.writeStartElement(QStringLiteral("w:p"));
         m_xml.writeStartElement(QStringLiteral("w:pPr"));
-        element(QStringLiteral("w:jc"), alignName(p.align));
+        // The schema fixes the order of a paragraph's properties: indents before the alignment.
         if (p.rightChars > 0) {
             m_xml.writeEmptyElement(QStringLiteral("w:ind"));
             m_xml.writeAttribute(QStringLiteral("w:rightChars"), QString::number(p.rightChars));
             m_xml.writeAttribute(QStringLiteral("w:right"), QString::number(p.rightChars * kBodySize / 10));
         }
+        element(QStringLiteral("w:jc"), alignName(p.align));
         if (p.text.isEmpty())
             runProperties(p.font);  // the paragraph mark keeps the font, so an empty cell has the row's height
         m_xml.writeEndElement();

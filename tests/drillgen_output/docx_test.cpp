@@ -245,6 +245,10 @@ TEST(Docx, MultiplicationAndDivisionTablesAreNumberedWithAnAnswerColumn)
             const Node& item = *cells(*r.at(k)).at(1);
             EXPECT_EQ(val(item, "w:jc"), "right");
             EXPECT_EQ(item.first("w:ind")->attr("w:rightChars"), "300");  // three characters
+            QStringList properties;  // Word refuses properties out of the schema's order
+            for (const auto& property : item.first("w:pPr")->children)
+                properties << property->name;
+            EXPECT_EQ(properties, (QStringList{"w:ind", "w:jc"}));
             EXPECT_EQ(eastAsiaFont(*item.first("w:r")), "CNumFont");
             EXPECT_TRUE(item.first("w:r")->first("w:i"));
         }
