@@ -180,3 +180,13 @@ TEST_F(DrillgenCli, HelpNamesTheModes)
     for (const char* mode : {"--level N --out", "--seed S", "--list-levels", "等级标准.ini"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(mode))) << mode;
 }
+
+TEST_F(DrillgenCli, ScreenshotOfTheOnScreenTestTurnedToAPage)
+{
+    const QString picture = out(QStringLiteral("test.png"));
+    const ProgramRun run = runDrillgen({QStringLiteral("--screenshot"), picture, QStringLiteral("--level"),
+                                        QStringLiteral("9"), QStringLiteral("--seed"), QStringLiteral("42"),
+                                        QStringLiteral("--test"), QStringLiteral("--page"), QStringLiteral("3")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(readBytes(picture).startsWith("\x89PNG"));
+}

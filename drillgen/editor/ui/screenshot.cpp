@@ -14,6 +14,16 @@ namespace {
 
 const QString kScreenshot = QStringLiteral("--screenshot");
 
+// The on-screen test started from its menu, turned to page `page` (from 1).
+void showTestPage(Frmmain& window, int page)
+{
+    if (QAction* start = window.findChild<QAction*>(QStringLiteral("menutest_0")))
+        start->trigger();
+    QAction* next = window.findChild<QAction*>(QStringLiteral("menutest_4"));
+    for (int turned = 1; next && turned < page; ++turned)
+        next->trigger();
+}
+
 }  // namespace
 
 bool isScreenshotCommand(const QStringList& arguments)
@@ -25,7 +35,7 @@ int runScreenshot(int& argc, char** argv, const QStringList& arguments)
 {
     const QString fileName = common::optionValue(arguments, kScreenshot);
     if (fileName.isEmpty() || fileName.startsWith(QLatin1String("--"))) {
-        common::printError(QStringLiteral("缺少文件名: drillgen --screenshot 文件 [--level N] [--seed S]"));
+        common::printError(QStringLiteral("缺少文件名: drillgen --screenshot 文件 [--level N] [--seed S] [--test [--page P]]"));
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -46,6 +56,8 @@ int runScreenshot(int& argc, char** argv, const QStringList& arguments)
     const QString choice = QStringLiteral("menutiku_") + (level.isEmpty() ? QStringLiteral("0") : level);
     if (QAction* action = window.findChild<QAction*>(choice))
         action->trigger();
+    if (arguments.contains(QStringLiteral("--test")))
+        showTestPage(window, common::optionValue(arguments, QStringLiteral("--page")).toInt());
     return common::saveWindowPicture(window, fileName);
 }
 
