@@ -119,9 +119,9 @@ void PracticePanel::buildStatistics(TwipLayout& layout)
         QLabel* caption = addLabel(layout, i + 1, captions.at(i), {at[i].x(), at[i].y(), captionWidth, 540},
                                    typeface(kSongti), 18);
         colour(caption, kDarkBlue);
-        // The rate stands inside the blanks of its caption.
+        // The rate stands inside the blanks of its caption: placed with them (placeRate).
         QLabel* value = addLabel(layout, i + 6, QStringLiteral("0"), {at[i].x() + 1450, at[i].y(), valueWidth[i], 540},
-                                 typeface(kTimes, true), 18);
+                                 typeface(kTimes, true), i == 2 ? 0 : 18);
         value->setAlignment(i == 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         colour(value, kRed);
     }
@@ -133,7 +133,8 @@ QLabel* PracticePanel::addLabel(TwipLayout& layout, int index, const QString& te
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Labts_%1").arg(index));
     label->setFont(typeface);
-    layout.place(label, twips, points);
+    if (points > 0)
+        layout.place(label, twips, points);
     m_labts.at(index) = label;
     return label;
 }
@@ -149,6 +150,7 @@ void PracticePanel::refresh()
     m_labts[6]->setText(m_practice.answeredText());
     m_labts[7]->setText(m_practice.correctText());
     m_labts[8]->setText(m_practice.rateText());
+    placeRate();
     m_labts[9]->setText(m_practice.elapsedText());
     m_labts[10]->setText(m_practice.averageText());
     m_menumouse->setChecked(m_practice.cursorToFront());
@@ -166,11 +168,23 @@ void PracticePanel::resizeEvent(QResizeEvent* event)
     const int blank = QFontMetrics(f).horizontalAdvance(u' ');
     f.setWordSpacing(std::max(0.0, f.pixelSize() / 2.0 - blank));
     caption->setFont(f);
-    const QFontMetrics metrics(f);
+    QFont rate = m_labts[8]->font();
+    rate.setPixelSize(f.pixelSize());
+    m_labts[8]->setFont(rate);
+    placeRate();
+}
+
+// In the blanks, ending before the "%", and never narrower than the rate itself.
+void PracticePanel::placeRate()
+{
+    const QLabel* caption = m_labts[3];
+    const QFontMetrics metrics(caption->font());
     const QString text = caption->text();
     const int start = metrics.horizontalAdvance(text.left(text.indexOf(u' ')));
     const int end = metrics.horizontalAdvance(text.left(text.lastIndexOf(u' ') + 1));
-    m_labts[8]->setGeometry(caption->x() + start, caption->y(), end - start, caption->height());
+    const int width = std::max(end - start, QFontMetrics(m_labts[8]->font()).horizontalAdvance(m_labts[8]->text()) + 4);
+    m_labts[8]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labts[8]->setGeometry(caption->x() + end - width, caption->y(), width, caption->height());
 }
 
 void PracticePanel::setBackgroundPicture(const QPixmap& picture)

@@ -51,6 +51,7 @@ private:
                      double points);
     bool answerKeyEnters(QKeyEvent* key);
     void answerChanged();
+    void placeRate();
 
     MentalPractice& m_practice;
     std::array<QLabel*, 12> m_labts{};
