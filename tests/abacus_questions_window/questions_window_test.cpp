@@ -90,8 +90,10 @@ TEST_F(QuestionsWindow, ToolItemShowsAndHidesThePanel)
 {
     auto* panel = find<PracticePanel>(QStringLiteral("Picxslx"));
     EXPECT_FALSE(panel->isVisible());
+    window->setView(Frmmain::View::Simple);
     item(QStringLiteral("menutool_0"))->trigger();
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(window->view(), Frmmain::View::Professional);  // the whole panel in view
     EXPECT_TRUE(item(QStringLiteral("menutool_0"))->isChecked());
     item(QStringLiteral("menutool_0"))->trigger();
     EXPECT_FALSE(panel->isVisible());

@@ -23,7 +23,12 @@ void Frmmain::connectQuestions()
             [this] { m_model->chooseQuestionItem(QuestionMenu::kExport); });
     connect(m_menuview[3], &QAction::triggered, this, [this] { m_model->toggleTestMode(); });
     m_menutool[0]->setCheckable(true);
-    connect(m_menutool[0], &QAction::triggered, this, [this] { m_model->togglePracticePanel(); });
+    connect(m_menutool[0], &QAction::triggered, this, [this] {
+        // The panel needs the whole window: its answer box and figures lie below the board.
+        if (!m_model->practice().isShown() && m_view == View::Simple)
+            toggleView();
+        m_model->togglePracticePanel();
+    });
 }
 
 void Frmmain::refreshQuestions()
