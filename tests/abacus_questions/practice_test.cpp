@@ -117,6 +117,10 @@ TEST_F(PracticeTest, StopAndStartResumesWithTheStatistics)
     practice.startOrStop();
     answer(QStringLiteral("2"));
     practice.tick();
+    model.togglePracticePanel();  // hidden and shown again: the run goes on
+    model.togglePracticePanel();
+    EXPECT_TRUE(practice.isRunning());
+    EXPECT_TRUE(practice.clock().isActive());
     practice.startOrStop();  // stop
     EXPECT_FALSE(practice.clock().isActive());
     EXPECT_FALSE(practice.answerEnabled());
