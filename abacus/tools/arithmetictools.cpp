@@ -1,6 +1,7 @@
 #include "arithmetictools.h"
 
 #include "abacus/addsub/questiontext.h"
+#include "abacus/questions/testmode.h"
 #include "abacus/tools/amountcapitals.h"
 #include "abacus/tools/numbertheory.h"
 #include "common/calculators.h"
@@ -32,7 +33,6 @@ std::optional<qint32> pairOperand(const QString& field)
 }  // namespace
 
 const QString ArithmeticTools::kDrillgenFile = QStringLiteral("drillgen");
-const QString ArithmeticTools::kRefusedInTest = QStringLiteral("正式测试中，不允许使用此功能!     ");
 const QString ArithmeticTools::kDrillgenNotStarted = QStringLiteral("   珠心算出题器无法启动!    ");
 const QString ArithmeticTools::kNoCalculator =
     QStringLiteral("   本机没有安装计算器程序，请先安装下列软件包中的一个:\n   ") + calculatorPackages() +
@@ -195,7 +195,7 @@ bool ArithmeticTools::refusedInTest()
 {
     if (!m_host.testMode())
         return false;
-    m_dialogs.inform(kRefusedInTest);
+    m_dialogs.inform(TestMode::kToolRefusal);
     return true;
 }
 

@@ -64,7 +64,6 @@ public:
     void findGreatestCommonDivisor();  // 求两数最大公因数
 
     static const QString kDrillgenFile;
-    static const QString kRefusedInTest;
     static const QString kDrillgenNotStarted;
     static const QString kNoCalculator;
     static const QString kExpressionPrompt;

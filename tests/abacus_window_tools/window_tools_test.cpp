@@ -2,6 +2,7 @@
 // actions, fields and clipboard.
 
 #include "abacus/shell/ui/frmmain.h"
+#include "abacus/questions/testmode.h"
 #include "abacus/tools/arithmetictools.h"
 #include "common/paths.h"
 #include "common/ui/qtplatform.h"
@@ -141,7 +142,7 @@ TEST_F(ToolMenu, ExpressionAndCalculatorAreRefusedDuringTheTest)
     trigger(4);
     trigger(3);
     EXPECT_EQ(dialogs->messages.size(), 2);
-    EXPECT_EQ(lastMessage(), ArithmeticTools::kRefusedInTest);
+    EXPECT_EQ(lastMessage(), TestMode::kToolRefusal);
     EXPECT_EQ(dialogs->prompts.size(), 1);
     EXPECT_EQ(desktop->calculatorStarts, 1);
 }
