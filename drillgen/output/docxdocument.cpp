@@ -1,6 +1,5 @@
 #include "docxdocument.h"
 
-#include <QXmlStreamWriter>
 
 #include <numeric>
 #include <optional>
@@ -61,10 +60,127 @@ struct Paragraph {
     int rightChars = 0;
 };
 
+// Writes XML straight into UTF-8 bytes with QXmlStreamWriter's calls and
+// output: a class set writes thousands of cells, and the general writer's
+// per-call conversions were most of a document's cost. Element and
+// attribute names are ASCII; texts and values are escaped.
+class XmlBytes {
+public:
+    explicit XmlBytes(QByteArray& out) : m_out(out) {}
+
+    void writeStartDocument(QStringView version, bool standalone)
+    {
+        m_out += "<?xml version=\"";
+        put(version, false);
+        m_out += standalone ? "\" standalone=\"yes\"?>" : "\"?>";
+    }
+    void writeEndDocument()
+    {
+        while (!m_open.isEmpty())
+            writeEndElement();
+        m_out += '\n';
+    }
+    void writeStartElement(QStringView name)
+    {
+        finishStartTag();
+        m_out += '<';
+        put(name, false);
+        m_open.append(name.toString());
+        m_inStartTag = true;
+    }
+    void writeEmptyElement(QStringView name)
+    {
+        finishStartTag();
+        m_out += '<';
+        put(name, false);
+        m_inStartTag = m_inEmptyElement = true;
+    }
+    void writeNamespace(QStringView uri, QStringView prefix)
+    {
+        m_out += " xmlns:";
+        put(prefix, false);
+        m_out += "=\"";
+        put(uri, true, true);
+        m_out += '"';
+    }
+    void writeAttribute(QAnyStringView name, QStringView value)
+    {
+        m_out += ' ';
+        m_out += name.toString().toUtf8();
+        m_out += "=\"";
+        put(value, true, true);
+        m_out += '"';
+    }
+    void writeCharacters(QStringView text)
+    {
+        finishStartTag();
+        put(text, true);
+    }
+    void writeEndElement()
+    {
+        if (m_open.isEmpty())
+            return;
+        if (m_inEmptyElement)
+            finishStartTag();
+        const QString name = m_open.takeLast();
+        if (m_inStartTag) {  // nothing inside: <name/>
+            m_out += "/>";
+            m_inStartTag = false;
+            return;
+        }
+        m_out += "</";
+        put(name, false);
+        m_out += '>';
+    }
+
+private:
+    void finishStartTag()
+    {
+        if (!m_inStartTag)
+            return;
+        m_out += m_inEmptyElement ? "/>" : ">";
+        m_inStartTag = m_inEmptyElement = false;
+    }
+
+    void put(QStringView text, bool escape, bool escapeWhitespace = false)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80) {
+                qsizetype end = i + 1;
+                while (end < text.size() && text[end].unicode() >= 0x80)
+                    ++end;
+                m_out += text.sliced(i, end - i).toUtf8();
+                i = end - 1;
+            } else if (escape && c == u'<') {
+                m_out += "&lt;";
+            } else if (escape && c == u'>') {
+                m_out += "&gt;";
+            } else if (escape && c == u'&') {
+                m_out += "&amp;";
+            } else if (escape && c == u'"') {
+                m_out += "&quot;";
+            } else if (escapeWhitespace && c == u'\n') {
+                m_out += "&#10;";
+            } else if (escapeWhitespace && c == u'\r') {
+                m_out += "&#13;";
+            } else if (escapeWhitespace && c == u'\t') {
+                m_out += "&#9;";
+            } else {
+                m_out += char(c);
+            }
+        }
+    }
+
+    QByteArray& m_out;
+    QStringList m_open;
+    bool m_inStartTag = false;
+    bool m_inEmptyElement = false;
+};
+
 class DocumentWriter {
 public:
-    // Written into a QString and encoded once: much faster than many small writes to a QBuffer.
-    DocumentWriter(QString& out, const ExportProgress& progress) : m_xml(&out), m_progress(progress) {}
+    DocumentWriter(QByteArray& out, const ExportProgress& progress) : m_xml(out), m_progress(progress) {}
 
     void write(const ExamPaper& paper)
     {
@@ -301,7 +417,7 @@ private:
             m_progress(value, maximum);
     }
 
-    QXmlStreamWriter m_xml;
+    XmlBytes m_xml;
     const ExportProgress& m_progress;
     QList<int> m_widths;
     int m_column = 0;
@@ -312,10 +428,10 @@ private:
 
 QByteArray documentXml(const ExamPaper& paper, const ExportProgress& progress)
 {
-    QString out;
-    out.reserve(1 << 17);
+    QByteArray out;
+    out.reserve(1 << 18);
     DocumentWriter(out, progress).write(paper);
-    return out.toUtf8();
+    return out;
 }
 
 QByteArray stylesXml()

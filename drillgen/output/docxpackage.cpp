@@ -14,6 +14,8 @@
 namespace drillgen {
 namespace {
 
+constexpr qsizetype kSmallestDeflatedPart = 4096;
+
 const QByteArray kXmlHeader = QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
                                                 "\n");
 
@@ -161,7 +163,12 @@ QByteArray zipArchive(const QList<PackagePart>& parts, QString* error)
         zip_source_t* part = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         const zip_int64_t index = part ? zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) : -1;
         // The fastest deflate level: the XML shrinks nearly as well, in a fraction of the time.
-        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+        // The small fixed parts are stored: zlib clears its tables for every deflated entry,
+        // which costs more than those few bytes save.
+        const bool small = bytes.size() < kSmallestDeflatedPart;
+        if (index < 0 ||
+            zip_set_file_compression(archive, zip_uint64_t(index), small ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     small ? 0 : 1) < 0) {
             if (index < 0)
                 zip_source_free(part);
             if (error)
