@@ -3,6 +3,8 @@
 
 #include <numeric>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace drillgen::docx {
 namespace {
@@ -66,8 +68,6 @@ struct Paragraph {
 // attribute names are ASCII; texts and values are escaped.
 class XmlBytes {
 public:
-    explicit XmlBytes(QByteArray& out) : m_out(out) {}
-
     void writeStartDocument(QStringView version, bool standalone)
     {
         m_out += "<?xml version=\"";
@@ -76,7 +76,7 @@ public:
     }
     void writeEndDocument()
     {
-        while (!m_open.isEmpty())
+        while (!m_open.empty())
             writeEndElement();
         m_out += '\n';
     }
@@ -84,8 +84,9 @@ public:
     {
         finishStartTag();
         m_out += '<';
+        const size_t start = m_out.size();
         put(name, false);
-        m_open.append(name.toString());
+        m_open.push_back(m_out.substr(start));
         m_inStartTag = true;
     }
     void writeEmptyElement(QStringView name)
@@ -103,10 +104,18 @@ public:
         put(uri, true, true);
         m_out += '"';
     }
-    void writeAttribute(QAnyStringView name, QStringView value)
+    void writeAttribute(QLatin1StringView name, QStringView value)
     {
         m_out += ' ';
-        m_out += name.toString().toUtf8();
+        m_out.append(name.data(), size_t(name.size()));
+        m_out += "=\"";
+        put(value, true, true);
+        m_out += '"';
+    }
+    void writeAttribute(QStringView name, QStringView value)
+    {
+        m_out += ' ';
+        put(name, false);
         m_out += "=\"";
         put(value, true, true);
         m_out += '"';
@@ -118,20 +127,22 @@ public:
     }
     void writeEndElement()
     {
-        if (m_open.isEmpty())
+        if (m_open.empty())
             return;
         if (m_inEmptyElement)
             finishStartTag();
-        const QString name = m_open.takeLast();
         if (m_inStartTag) {  // nothing inside: <name/>
             m_out += "/>";
             m_inStartTag = false;
-            return;
+        } else {
+            m_out += "</";
+            m_out += m_open.back();
+            m_out += '>';
         }
-        m_out += "</";
-        put(name, false);
-        m_out += '>';
+        m_open.pop_back();
     }
+
+    QByteArray bytes() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
 
 private:
     void finishStartTag()
@@ -150,7 +161,8 @@ private:
                 qsizetype end = i + 1;
                 while (end < text.size() && text[end].unicode() >= 0x80)
                     ++end;
-                m_out += text.sliced(i, end - i).toUtf8();
+                const QByteArray utf8 = text.sliced(i, end - i).toUtf8();
+                m_out.append(utf8.constData(), size_t(utf8.size()));
                 i = end - 1;
             } else if (escape && c == u'<') {
                 m_out += "&lt;";
@@ -172,17 +184,17 @@ private:
         }
     }
 
-    QByteArray& m_out;
-    QStringList m_open;
+    std::string m_out;
+    std::vector<std::string> m_open;  // names of the elements still open
     bool m_inStartTag = false;
     bool m_inEmptyElement = false;
 };
 
 class DocumentWriter {
 public:
-    DocumentWriter(QByteArray& out, const ExportProgress& progress) : m_xml(out), m_progress(progress) {}
+    explicit DocumentWriter(const ExportProgress& progress) : m_progress(progress) {}
 
-    void write(const ExamPaper& paper)
+    QByteArray write(const ExamPaper& paper)
     {
         m_answers = paper.answers;
         m_xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -208,6 +220,7 @@ public:
         m_xml.writeEndElement();  // body
         m_xml.writeEndElement();  // document
         m_xml.writeEndDocument();
+        return m_xml.bytes();
     }
 
 private:
@@ -428,10 +441,7 @@ private:
 
 QByteArray documentXml(const ExamPaper& paper, const ExportProgress& progress)
 {
-    QByteArray out;
-    out.reserve(1 << 18);
-    DocumentWriter(out, progress).write(paper);
-    return out;
+    return DocumentWriter(progress).write(paper);
 }
 
 QByteArray stylesXml()
