@@ -110,6 +110,24 @@ TEST(Docx, APackageOfTheMinimalParts)
     EXPECT_TRUE(docx.parts.value("word/document.xml").contains(QByteArray("xmlns:w=\"" + kWordNs.toUtf8() + '"')));
 }
 
+// The level name comes from the level file as the teacher typed it: markup
+// characters, ASCII next to Chinese and characters beyond the BMP must come
+// back unchanged from well-formed XML.
+TEST(Docx, ALevelNameWithMarkupCharactersReadsBackAsTyped)
+{
+    const QString names[] = {QStringLiteral("<一级>&\"二\"'"), QStringLiteral("A1级 𠀀 &amp;"),
+                             QStringLiteral("]]>九级")};
+    for (const QString& name : names) {
+        Sheet sheet = smallSheet(5, 3, kMul, kDiv);
+        sheet.level.name = name;
+        const WrittenDocx docx = writeAndRead(sheet);
+        ASSERT_NE(docx.document.first(QStringLiteral("w:body")), nullptr) << "not well-formed: " << name.toStdString();
+        ASSERT_FALSE(docx.body().children.isEmpty()) << name.toStdString();
+        EXPECT_EQ(docx.body().children.first()->allText(), QStringLiteral("珠心算(") + name + QStringLiteral(")练习题"))
+            << name.toStdString();
+    }
+}
+
 TEST(Docx, TheBodyRunsFromTitleToTheDivisionTable)
 {
     const WrittenDocx docx = writeAndRead(smallSheet(10, 3, kMul, kDiv));
