@@ -1,5 +1,7 @@
 #include "flashsettings.h"
 
+#include "abacus/shell/settingtext.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -16,19 +18,9 @@ const QString kSubtractKey = QStringLiteral("flashSubtract");
 const QString kBeadsKey = QStringLiteral("flashBeads");
 const QString kVoiceKey = QStringLiteral("flashVoice");
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 bool readBool(const QSettings& store, const QString& key, bool fallback)
 {
-    const QString text = store.value(key).toString().trimmed().toLower();
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    return fallback;
+    return readSettingBool(store.value(key).toString(), fallback);
 }
 
 double readNumber(const QSettings& store, const QString& key, double fallback)
@@ -105,9 +97,9 @@ void writeFlashSettings(QSettings& store, const FlashSettings& settings)
     store.setValue(kDigitsKey, QString::number(settings.digits));
     store.setValue(kTermsKey, QString::number(settings.terms));
     store.setValue(kSecondsKey, QString::number(settings.seconds));
-    store.setValue(kSubtractKey, boolText(settings.subtract));
-    store.setValue(kBeadsKey, boolText(settings.display == FlashSettings::Display::Beads));
-    store.setValue(kVoiceKey, boolText(settings.voice));
+    store.setValue(kSubtractKey, settingBoolText(settings.subtract));
+    store.setValue(kBeadsKey, settingBoolText(settings.display == FlashSettings::Display::Beads));
+    store.setValue(kVoiceKey, settingBoolText(settings.voice));
     store.endGroup();
     store.sync();
 }

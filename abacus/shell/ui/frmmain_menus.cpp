@@ -4,6 +4,8 @@
 
 #include "frmmain.h"
 
+#include "common/authorinfo.h"
+
 #include "common/paths.h"
 
 #include <QActionGroup>
@@ -14,14 +16,9 @@
 namespace abacus {
 namespace {
 
-const QString kAboutText = QStringLiteral(
-    "    Tallyon V3.02\n\n"
-    "珠心算训练器：算盘演示、出题练习与测试。\n"
-    "作者：Tallyon 珠心算教学小组\n"
-    "网站：https://tallyon.example.org\n"
-    "邮箱：tallyon@example.org");
-const QString kWebSite = QStringLiteral("https://tallyon.example.org");
-const QString kMailTo = QStringLiteral("mailto:tallyon@example.org");
+const QString kAboutText = common::aboutText(QStringLiteral("珠心算训练器：算盘演示、出题练习与测试。"));
+using common::kMailTo;
+using common::kWebSite;
 
 }  // namespace
 

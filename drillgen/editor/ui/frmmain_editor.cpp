@@ -4,6 +4,8 @@
 
 #include "frmmain.h"
 
+#include "common/authorinfo.h"
+
 #include "finddialog.h"
 
 #include "common/paths.h"
@@ -19,14 +21,9 @@
 namespace drillgen {
 namespace {
 
-const QString kAboutText = QStringLiteral(
-    "    Tallyon V3.02\n\n"
-    "珠心算自动出题器：按等级出题、保存题库、导出试卷与上机测试。\n"
-    "作者：Tallyon 珠心算教学小组\n"
-    "网站：https://tallyon.example.org\n"
-    "邮箱：tallyon@example.org");
-const QString kWebSite = QStringLiteral("https://tallyon.example.org");
-const QString kMailTo = QStringLiteral("mailto:tallyon@example.org");
+const QString kAboutText = common::aboutText(QStringLiteral("珠心算自动出题器：按等级出题、保存题库、导出试卷与上机测试。"));
+using common::kMailTo;
+using common::kWebSite;
 
 TextRange selectionOf(const QPlainTextEdit* editor)
 {
