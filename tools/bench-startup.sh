@@ -1,38 +1,79 @@
 #!/bin/sh
-# Start-up of abacus against a minimal Qt Widgets window built the same way:
-# time from process start to the first painted window (a --screenshot run,
-# which shows the real window offscreen, paints it and saves it), median of
-# 10 runs, and the peak resident memory of such a run.
+# Start-up of abacus and drillgen next to a bare Qt Widgets window built the
+# same way (bench/startup/minimal_window): each program runs with
+# --first-paint (its window at its normal size, real sound output, exit right
+# after the first paint), the three in turn, RUNS times. Prints the median time
+# from process start to exit, the median peak resident memory (/usr/bin/time),
+# and both against the bare window's.
 #
-#   tools/bench-startup.sh [build-folder]
+#   tools/bench-startup.sh [build-folder]      RUNS=15 by default
+#
+# The platform is offscreen unless QT_QPA_PLATFORM says otherwise (under
+# xvfb-run: QT_QPA_PLATFORM=xcb). Settings go to a fresh folder, so every run
+# is a first start and nothing of the user's is read or written.
 set -eu
 build=${1:-build}
-runs=10
+runs=${RUNS:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
 
-measure() {
+names="minimal-window abacus drillgen"
+program() {
+    case $1 in
+    minimal-window) echo "$build/bench/minimal_window" ;;
+    abacus) echo "$build/bin/abacus" ;;
+    drillgen) echo "$build/bin/drillgen" ;;
+    esac
+}
+for name in $names; do
+    [ -x "$(program "$name")" ] || { echo "missing $(program "$name"): build it first" >&2; exit 2; }
+    : >"$work/$name.times"
+    : >"$work/$name.memory"
+done
+
+# One run: microseconds to exit and peak resident KiB.
+run_once() {
     name=$1
-    shift
-    : >"$work/times"
-    : >"$work/memory"
-    i=0
-    while [ $i -lt $runs ]; do
-        start=$(date +%s%N)
-        /usr/bin/time -f %M -o "$work/rss" "$@" --screenshot "$work/shot.png" >/dev/null 2>&1
-        end=$(date +%s%N)
-        echo $(((end - start) / 1000)) >>"$work/times"
-        cat "$work/rss" >>"$work/memory"
-        i=$((i + 1))
-    done
-    sort -n "$work/times" | awk -v name="$name" '
-        { t[NR] = $1 }
-        END { printf "%-16s start-up to first paint: median %.1f ms (min %.1f, max %.1f)\n",
-              name, (t[5] + t[6]) / 2000, t[1] / 1000, t[NR] / 1000 }'
-    sort -n "$work/memory" | awk -v name="$name" '
-        { m[NR] = $1 }
-        END { printf "%-16s peak resident memory: median %.1f MiB\n", name, (m[5] + m[6]) / 2048 }'
+    start=$(date +%s%N)
+    if ! /usr/bin/time -f %M -o "$work/rss" "$(program "$name")" --first-paint >"$work/out" 2>&1; then
+        echo "$name --first-paint failed:" >&2
+        cat "$work/out" >&2
+        exit 1
+    fi
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000)) >>"$work/$name.times"
+    tail -n 1 "$work/rss" >>"$work/$name.memory"
 }
 
-measure abacus "$build/bin/abacus"
-measure minimal-window "$build/bench/minimal_window"
+# Alternating runs, the order turning each round, so that a busy moment of
+# the machine falls on all three alike.
+i=0
+while [ $i -lt "$runs" ]; do
+    case $((i % 3)) in
+    0) order="minimal-window abacus drillgen" ;;
+    1) order="abacus drillgen minimal-window" ;;
+    2) order="drillgen minimal-window abacus" ;;
+    esac
+    for name in $order; do
+        run_once "$name"
+    done
+    i=$((i + 1))
+done
+
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+base_time=$(median "$work/minimal-window.times")
+base_memory=$(median "$work/minimal-window.memory")
+echo "first paint, median of $runs alternating runs each ($QT_QPA_PLATFORM platform):"
+for name in $names; do
+    time=$(median "$work/$name.times")
+    memory=$(median "$work/$name.memory")
+    awk -v name="$name" -v t="$time" -v m="$memory" -v bt="$base_time" -v bm="$base_memory" 'BEGIN {
+        printf "%-15s %7.1f ms  %5.2f x   peak %6.1f MiB  %+6.1f MiB\n", name, t / 1000, t / bt, m / 1024, (m - bm) / 1024
+    }'
+done
+echo "goal: within 1.50 x the bare window's time and +12 MiB of its peak memory"

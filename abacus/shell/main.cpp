@@ -4,6 +4,7 @@
 #include "ui/screenshot.h"
 
 #include "common/ui/appsetup.h"
+#include "common/ui/firstpaint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,5 +28,6 @@ int main(int argc, char* argv[])
     // Qt has taken its own options from these.
     window.startUp(QCoreApplication::arguments().mid(1));
     window.show();
+    common::exitAfterFirstPaintIfAsked(window, arguments);
     return app.exec();
 }

@@ -36,6 +36,7 @@ const QString kHelp =
                    "                              文件夹不存在时新建\n"
                    "  drillgen --list-levels [--levels 等级文件]\n"
                    "                              列出各等级的序号和名称\n"
+                   "  drillgen --first-paint      正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
                    "  drillgen --help             显示本说明\n"
                    "不给 --levels 时用程序文件夹中的 等级标准.ini。");
 

@@ -5,6 +5,7 @@
 #include "drillgen/output/ui/paperpainter.h"
 
 #include "common/ui/appsetup.h"
+#include "common/ui/firstpaint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,5 +35,6 @@ int main(int argc, char* argv[])
     drillgen::Frmmain window;
     window.startUp();
     window.show();
+    common::exitAfterFirstPaintIfAsked(window, arguments);
     return app.exec();
 }

@@ -88,10 +88,10 @@ struct QuestionsWindow : ::testing::Test {
 
 TEST_F(QuestionsWindow, ToolItemShowsAndHidesThePanel)
 {
-    auto* panel = find<PracticePanel>(QStringLiteral("Picxslx"));
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window->findChild<PracticePanel*>(QStringLiteral("Picxslx")), nullptr) << "made when first shown";
     window->setView(Frmmain::View::Simple);
     item(QStringLiteral("menutool_0"))->trigger();
+    auto* panel = find<PracticePanel>(QStringLiteral("Picxslx"));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(window->view(), Frmmain::View::Professional);  // the whole panel in view
     EXPECT_TRUE(item(QStringLiteral("menutool_0"))->isChecked());

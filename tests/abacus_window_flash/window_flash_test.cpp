@@ -96,7 +96,7 @@ TEST_F(FlashWindow, TheToolItemShowsAndHidesThePanelOverTheBoard)
 {
     EXPECT_EQ(flashItem()->text(), QStringLiteral("闪电心算与听心算(&S)..."));
     EXPECT_EQ(flashItem()->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
-    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("Picflash")), nullptr) << "made when first shown";
     flashItem()->trigger();
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_TRUE(flashItem()->isChecked());
@@ -157,8 +157,8 @@ TEST_F(FlashWindow, EscapeAndHidingAbandonTheRun)
 TEST_F(FlashWindow, OnlyOnePanelLiesOverTheBoard)
 {
     flashItem()->trigger();
-    QWidget* practice = find(QStringLiteral("Picxslx"));
     window->findChild<QAction*>(QStringLiteral("menutool_0"))->trigger();  // 心算练习与测试
+    QWidget* practice = find(QStringLiteral("Picxslx"));
     EXPECT_TRUE(practice->isVisible());
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_FALSE(flashItem()->isChecked());
@@ -189,6 +189,7 @@ TEST_F(FlashWindow, SettingsAreKeptForTheNextStart)
     EXPECT_EQ(settings.digits, 3);
     EXPECT_TRUE(settings.subtract);
     EXPECT_TRUE(settings.voice);
+    flashItem()->trigger();
     EXPECT_EQ(find<QSpinBox>(QStringLiteral("Txtflashws"))->value(), 3);
 }
 

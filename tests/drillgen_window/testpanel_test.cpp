@@ -30,11 +30,13 @@ protected:
         start({level.line()});
         m_window->show();
         find<QAction>("menutiku_0")->trigger();
-        m_panel = find<Pictest>("Pictest");
     }
+    // The panel is made when the first test starts.
+    bool panelMade() { return m_window->findChild<Pictest*>("Pictest") != nullptr; }
+    Pictest* panel() { return find<Pictest>("Pictest"); }
 
     QString title() { return find<QLabel>("Labbt_1")->text(); }
-    bool panelShown() { return m_panel->isVisible() && !find<QPlainTextEdit>("Text1")->isVisible(); }
+    bool panelShown() { return panel()->isVisible() && !find<QPlainTextEdit>("Text1")->isVisible(); }
     QString clock() { return find<QLabel>("StatusBar_3")->text(); }
     OnScreenTest& test() { return m_window->model().test(); }
 
@@ -56,14 +58,12 @@ protected:
         find<QToolButton>("tbjiao")->click();
         return summary;
     }
-
-    Pictest* m_panel = nullptr;
 };
 
 TEST_F(TestPanel, StartShowsThePanelAndRunsTheClockHandInClosesIt)
 {
     startWith(named("测试一级"));
-    EXPECT_FALSE(m_panel->isVisible());
+    EXPECT_FALSE(panelMade());
     find<QAction>("menutest_0")->trigger();
     EXPECT_TRUE(panelShown());
     EXPECT_TRUE(test().clock().running());
@@ -76,7 +76,7 @@ TEST_F(TestPanel, StartShowsThePanelAndRunsTheClockHandInClosesIt)
     const QString result = handIn();
     EXPECT_TRUE(result.startsWith(QStringLiteral("成绩|一、加减算：答对 0 题（已答 0 题，共 10 题）")));
     EXPECT_TRUE(result.contains(QStringLiteral("用时：00:00:01")));
-    EXPECT_FALSE(m_panel->isVisible());
+    EXPECT_FALSE(panel()->isVisible());
     EXPECT_FALSE(test().clock().running());
 
     find<QToolButton>("tbtest")->click();
@@ -109,6 +109,14 @@ TEST_F(TestPanel, PagesTurnFromMenuAndToolbarEvenWhileThePanelIsHidden)
     level.div.count = 3;
     level.div.whole = 3;
     startWith(level);
+    // Turned before the panel exists, the page is the one a first test shows.
+    find<QToolButton>("tbdown")->click();
+    EXPECT_FALSE(panelMade());
+    find<QToolButton>("tbtest")->click();
+    EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
+    handIn();
+    find<QToolButton>("tbup")->click();
+    EXPECT_EQ(title(), QStringLiteral("一、加减算(1)"));
     find<QToolButton>("tbdown")->click();
     EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
     EXPECT_EQ(find<QLabel>("Labtitle_0")->text(), QStringLiteral("(六)"));
@@ -118,10 +126,10 @@ TEST_F(TestPanel, PagesTurnFromMenuAndToolbarEvenWhileThePanelIsHidden)
     EXPECT_EQ(title(), QStringLiteral("二、乘算题(1)"));
     find<QAction>("menutest_4")->trigger();
     EXPECT_EQ(title(), QStringLiteral("二、乘算题(2)"));
-    EXPECT_TRUE(find<QLabel>("Labcc_0")->isVisibleTo(m_panel));
-    EXPECT_FALSE(find<QLabel>("Labcc_1")->isVisibleTo(m_panel));
+    EXPECT_TRUE(find<QLabel>("Labcc_0")->isVisibleTo(panel()));
+    EXPECT_FALSE(find<QLabel>("Labcc_1")->isVisibleTo(panel()));
     EXPECT_EQ(find<QLabel>("Labcc_0")->text(), QStringLiteral("十一"));
-    EXPECT_FALSE(find<QLabel>("Labti_0")->isVisibleTo(m_panel));
+    EXPECT_FALSE(find<QLabel>("Labti_0")->isVisibleTo(panel()));
     find<QToolButton>("tbdown")->click();
     EXPECT_EQ(title(), QStringLiteral("三、除算题"));  // division paged by its own count
     EXPECT_EQ(find<QLabel>("Labchch_2")->text(), m_window->model().sheet()->divItems[2]);
@@ -130,7 +138,7 @@ TEST_F(TestPanel, PagesTurnFromMenuAndToolbarEvenWhileThePanelIsHidden)
     find<QToolButton>("tbup")->click();
     find<QAction>("menutest_3")->trigger();
     EXPECT_EQ(title(), QStringLiteral("二、乘算题(1)"));
-    EXPECT_FALSE(m_panel->isVisible());
+    EXPECT_FALSE(panel()->isVisible());
 }
 
 TEST_F(TestPanel, EnterMovesOnAndTheLastBoxSaysAllDone)
@@ -149,7 +157,7 @@ TEST_F(TestPanel, EnterMovesOnAndTheLastBoxSaysAllDone)
     QTest::keyClick(find<QLineEdit>("Txtda_4"), Qt::Key_Enter);
     EXPECT_EQ(title(), QStringLiteral("二、乘算题"));
     EXPECT_EQ(m_window->focusWidget(), find<QLineEdit>("Txtcc_0"));
-    EXPECT_FALSE(find<QLineEdit>("Txtcc_2")->isVisibleTo(m_panel));
+    EXPECT_FALSE(find<QLineEdit>("Txtcc_2")->isVisibleTo(panel()));
     QTest::keyClick(find<QLineEdit>("Txtcc_1"), Qt::Key_Return);
     ASSERT_EQ(m_dialogs->messages.size(), 1);
     EXPECT_EQ(m_dialogs->messages[0].text, QStringLiteral("    本组练习题已经全部做完!    "));
@@ -164,11 +172,11 @@ TEST_F(TestPanel, MouseOnTheBackgroundTurnsPages)
 {
     startWith(named("测试一级"));
     find<QToolButton>("tbtest")->click();
-    QTest::mouseClick(m_panel, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(panel(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
-    QTest::mouseClick(m_panel, Qt::MiddleButton, {}, QPoint(20, 20));
+    QTest::mouseClick(panel(), Qt::MiddleButton, {}, QPoint(20, 20));
     EXPECT_EQ(title(), QStringLiteral("二、乘算题"));
-    QTest::mouseClick(m_panel, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
 }
 
@@ -234,7 +242,7 @@ TEST_F(TestPanel, ColumnsOfTwentyRowsKeepTheirAnswerBoxesOnThePanel)
     find<QToolButton>("tbtest")->click();
     QLineEdit* box = find<QLineEdit>("Txtda_0");
     EXPECT_TRUE(box->isVisible());
-    EXPECT_LE(box->geometry().bottom(), m_panel->height());
+    EXPECT_LE(box->geometry().bottom(), panel()->height());
     EXPECT_EQ(find<QLabel>("Labti_0")->text().count(u'\n'), 19);
 }
 

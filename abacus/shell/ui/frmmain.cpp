@@ -3,7 +3,6 @@
 #include "abacus/addsub/ui/recordlist.h"
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
-#include "abacus/questions/ui/practicepanel.h"
 #include "common/ui/qtplatform.h"
 
 #include <QFrame>
@@ -72,8 +71,6 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     buildRecordArea(m_canvas);
     buildOperandArea(m_canvas);
     buildCommandButtons(m_canvas);
-    m_picxslx = new PracticePanel(m_model->practice(), m_layout, m_canvas);
-    m_layout.place(m_picxslx, {240, 120, 9375, 5265});
     m_listkj = new QListWidget(m_canvas);
     m_listkj->setObjectName(QStringLiteral("Listkj"));
     m_layout.place(m_listkj, {240, 6840, 3615, 2400}, 9);
@@ -82,7 +79,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     connectBoard();
     connectDemonstrator();
     connectTools();
-    buildFlashPanel();
+    connectFlash();
     connectQuestions();
     refreshFromModel();
     setZoom(initialZoom());

@@ -5,6 +5,7 @@
 #include "abacus/shell/skinlist.h"
 #include "abacus/tools/arithmetictools.h"
 #include "common/platform.h"
+#include "common/ui/lazywidget.h"
 #include "twiplayout.h"
 
 #include <QMainWindow>
@@ -89,8 +90,10 @@ public:
     QPushButton* m_cmdauto = nullptr;
     QPushButton* m_cmdgoon = nullptr;
     QPushButton* m_cmdnew = nullptr;
-    PracticePanel* m_picxslx = nullptr;      // practice panel, hidden at start
-    FlashPanel* m_picflash = nullptr;        // flash and listening panel, hidden at start
+    // Panels over the board, made the first time they are shown
+    // (common/ui/lazywidget.h): created() is null until then.
+    common::LazyWidget<PracticePanel> m_picxslx;  // practice panel
+    common::LazyWidget<FlashPanel> m_picflash;    // flash and listening panel
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
 
     // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
@@ -149,9 +152,11 @@ private:
     // frmmain_questions.cpp
     void connectQuestions();
     void refreshQuestions();
+    PracticePanel* makePracticePanel();
 
     // frmmain_flash.cpp: the 闪电心算与听心算 panel.
-    void buildFlashPanel();
+    void connectFlash();
+    FlashPanel* makeFlashPanel();
     void showFlashPanel(bool shown);
 
     // frmmain_shell.cpp
@@ -168,6 +173,7 @@ private:
     double initialZoom() const;
     void centreOnScreen();
     void setPanelBackground(QWidget* panel, const QPixmap& picture);
+    static QPixmap installPicture(const QString& relativeName);
 
     Platform m_platform;
     std::unique_ptr<AbacusModel> m_model;

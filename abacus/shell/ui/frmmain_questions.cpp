@@ -4,6 +4,7 @@
 
 #include "frmmain.h"
 
+#include "abacus/flash/ui/flashpanel.h"
 #include "abacus/questions/ui/practicepanel.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@ namespace abacus {
 
 void Frmmain::connectQuestions()
 {
+    m_picxslx.setMaker([this] { return makePracticePanel(); });
     for (int i = 0; i < m_menuchuti.size(); ++i) {
         if (!m_menuchuti[i]->isSeparator())
             connect(m_menuchuti[i], &QAction::triggered, this, [this, i] { m_model->chooseQuestionItem(i); });
@@ -36,7 +38,22 @@ void Frmmain::refreshQuestions()
     m_menuview[3]->setText(m_model->testMenuCaption());
     m_menuview[3]->setChecked(m_model->testMode());
     m_menutool[0]->setChecked(m_model->practice().isShown());
-    m_picxslx->refresh();
+    // The panel is made when the practice is first shown and follows the
+    // practice's state from then on; it never lies together with the flash panel.
+    if (m_model->practice().isShown()) {
+        m_picxslx.get();
+        if (m_picflash.isVisible())
+            showFlashPanel(false);
+    }
+}
+
+PracticePanel* Frmmain::makePracticePanel()
+{
+    auto* panel = new PracticePanel(m_model->practice(), m_layout, m_canvas);
+    m_layout.place(panel, {240, 120, 9375, 5265});
+    panel->setBackgroundPicture(installPicture(QStringLiteral("image/midbg.jpg")));
+    panel->refresh();
+    return panel;
 }
 
 }  // namespace abacus

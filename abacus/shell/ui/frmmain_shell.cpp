@@ -4,7 +4,6 @@
 
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
-#include "abacus/questions/ui/practicepanel.h"
 #include "common/paths.h"
 
 #include <QAction>
@@ -23,15 +22,12 @@
 #include <cmath>
 
 namespace abacus {
-namespace {
 
-QPixmap installPicture(const QString& relativeName)
+QPixmap Frmmain::installPicture(const QString& relativeName)
 {
     const QString path = common::installDir() + relativeName;
     return QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
 }
-
-}  // namespace
 
 void Frmmain::startUp(const QStringList& arguments)
 {
@@ -70,7 +66,7 @@ void Frmmain::loadInstallPictures()
     if (!board.isNull())
         m_board->setBackgroundPicture(board);
     setPanelBackground(m_canvas, installPicture(QStringLiteral("image/maxbg.jpg")));
-    m_picxslx->setBackgroundPicture(installPicture(QStringLiteral("image/midbg.jpg")));
+    // The practice panel's picture is read when the panel is made.
     m_board->setBeadPicture(installPicture(QStringLiteral("image/z.gif")));
 }
 

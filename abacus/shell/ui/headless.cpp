@@ -33,6 +33,7 @@ const QString kHelp = QStringLiteral(
     "  abacus --mark 文件          批改题库文件中的答案并输出成绩\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
+    "  abacus --first-paint        正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
     "  abacus --help               显示本说明");
 
 int runEval(const QStringList& arguments)

@@ -59,7 +59,6 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_workArea->addWidget(m_text1);
-    createTestPanel();
     setCentralWidget(m_workArea);
     createStatusBar();
     connectEditorCommands();
@@ -81,7 +80,8 @@ void Frmmain::startUp(const QString& levelFile)
     m_model->loadLevels(levelFile);
     fillLevelMenus();
     m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
-    m_pictest->setNumeralFont(m_numeralFontFamily);
+    if (Pictest* panel = m_pictest.created())
+        panel->setNumeralFont(m_numeralFontFamily);
 }
 
 void Frmmain::fillLevelMenus()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform.h"
+#include "common/ui/lazywidget.h"
 #include "drillgen/editor/drillgenmodel.h"
 #include "drillgen/generator/random.h"
 #include "drillgen/output/sheetexports.h"
@@ -90,7 +91,8 @@ public:
     QToolButton* m_tbhelp = nullptr;
     QStackedWidget* m_workArea = nullptr;  // Text1, or Pictest during a test
     QPlainTextEdit* m_text1 = nullptr;
-    Pictest* m_pictest = nullptr;
+    // Made when the first test starts (common/ui/lazywidget.h).
+    common::LazyWidget<Pictest> m_pictest;
     QList<QLabel*> m_statusPanels;    // StatusBar_1 date, StatusBar_2 time, StatusBar_3 test clock
     QProgressBar* m_pbar = nullptr;   // PBar, shown only during the exports
     QAction* m_menupdf = nullptr;     // 导出为PDF文件, after 导出为EXCEL文件
@@ -131,7 +133,7 @@ private:
     void showAbout();
 
     // frmmain_test.cpp
-    void createTestPanel();
+    Pictest* makeTestPanel();
     void connectTestCommands();
     void startTest();
     void handIn();

@@ -16,18 +16,21 @@
 
 namespace drillgen {
 
-void Frmmain::createTestPanel()
+// The panel is made when the first test starts.
+Pictest* Frmmain::makeTestPanel()
 {
-    OnScreenTest& test = m_model->test();
-    m_pictest = new Pictest(test, m_workArea);
-    m_workArea->addWidget(m_pictest);
-    connect(m_pictest, &Pictest::allDone, this, [this] { m_dialogs->inform(OnScreenTest::endMessage()); });
-    connect(&test, &OnScreenTest::testingChanged, this, &Frmmain::showTestState);
+    auto* panel = new Pictest(m_model->test(), m_workArea);
+    panel->setNumeralFont(m_numeralFontFamily);
+    m_workArea->addWidget(panel);
+    connect(panel, &Pictest::allDone, this, [this] { m_dialogs->inform(OnScreenTest::endMessage()); });
+    return panel;
 }
 
 void Frmmain::connectTestCommands()
 {
     OnScreenTest& test = m_model->test();
+    m_pictest.setMaker([this] { return makeTestPanel(); });
+    connect(&test, &OnScreenTest::testingChanged, this, &Frmmain::showTestState);
     connect(&test.clock(), &TestClock::changed, this,
             [this] { m_statusPanels[2]->setText(m_model->test().clock().text()); });
     m_statusPanels[2]->setText(test.clock().text());
@@ -57,7 +60,7 @@ void Frmmain::handIn()
 void Frmmain::showTestState()
 {
     const bool testing = m_model->test().testing();
-    m_workArea->setCurrentWidget(testing ? static_cast<QWidget*>(m_pictest) : m_text1);
+    m_workArea->setCurrentWidget(testing ? static_cast<QWidget*>(m_pictest.get()) : m_text1);
 }
 
 }  // namespace drillgen
