@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
@@ -60,7 +61,17 @@ bool QtUserDialogs::askOkCancel(const QString& text, const QString& title, Messa
 
 QString QtUserDialogs::askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath)
 {
-    return QFileDialog::getSaveFileName(m_parent, title, defaultPath, filter);
+    QFileDialog dialog(m_parent, title, defaultPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the filter's, before the dialog
+    // asks whether to replace an existing file of that name.
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (match.hasMatch())
+        dialog.setDefaultSuffix(match.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString QtUserDialogs::askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath)

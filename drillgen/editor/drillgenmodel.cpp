@@ -7,6 +7,11 @@
 
 namespace drillgen {
 
+DrillgenModel::DrillgenModel(common::UserDialogs& dialogs, quint64 firstSeed)
+    : m_dialogs(dialogs), m_nextSeed(firstSeed)
+{
+}
+
 DrillgenModel::DrillgenModel(common::UserDialogs& dialogs, std::unique_ptr<RandomSource> random)
     : m_dialogs(dialogs), m_random(std::move(random))
 {
@@ -33,7 +38,13 @@ bool DrillgenModel::chooseLevel(qsizetype index)
         return false;
     }
     // levelParams and the sheet change together: the exports read both.
-    m_sheet = generateSheet(*check.level, *m_random);
+    if (m_nextSeed) {
+        SeededRandom random(*m_nextSeed);
+        m_sheet = generateSheet(*check.level, random);
+        m_sheetSeed = (*m_nextSeed)++;
+    } else {
+        m_sheet = generateSheet(*check.level, *m_random);
+    }
     m_levelParams = params;
     m_test.setItems({m_sheet->addSubItems, m_sheet->mulItems, m_sheet->divItems});
     return true;
@@ -41,7 +52,7 @@ bool DrillgenModel::chooseLevel(qsizetype index)
 
 SheetAnswers DrillgenModel::answers() const
 {
-    return m_sheet ? sheetAnswers(*m_sheet) : SheetAnswers{};
+    return m_sheet ? sheetAnswers(*m_sheet, AnswerForm::Printed) : SheetAnswers{};
 }
 
 bool DrillgenModel::saveTextBank(const QString& editorText)

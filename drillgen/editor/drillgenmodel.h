@@ -19,6 +19,12 @@ namespace drillgen {
 // and the headless mode drive it alike.
 class DrillgenModel {
 public:
+    // Each sheet from a seed of its own: the first from `firstSeed`, each
+    // further one from the next number, so `drillgen --seed` makes any of
+    // them again (and the exports name the file after it).
+    DrillgenModel(common::UserDialogs& dialogs, quint64 firstSeed);
+    // Every sheet from one source of draws (scripted draws in tests); the
+    // sheets then have no seed.
     DrillgenModel(common::UserDialogs& dialogs, std::unique_ptr<RandomSource> random);
 
     // Start-up: reads the level file and selects level 0. A file that is
@@ -33,10 +39,13 @@ public:
 
     const QStringList& levelParams() const { return m_levelParams; }
     const std::optional<Sheet>& sheet() const { return m_sheet; }
+    // The seed the sheet was made from; nothing without one.
+    std::optional<quint64> sheetSeed() const { return m_sheetSeed; }
 
     // The on-screen test of the current sheet; a new sheet starts a new one.
     OnScreenTest& test() { return m_test; }
-    // The exact answers of the sheet, for marking; empty lists before the first sheet.
+    // The exact answers of the sheet as printed, for marking and the 成绩
+    // dialog; empty lists before the first sheet.
     SheetAnswers answers() const;
 
     // 保存为文本文件: asks for a file name ("另存为", *.txt; ".txt" is added
@@ -51,6 +60,8 @@ private:
     QList<LevelEntry> m_levels;
     QStringList m_levelParams;
     std::optional<Sheet> m_sheet;
+    std::optional<quint64> m_nextSeed;
+    std::optional<quint64> m_sheetSeed;
     OnScreenTest m_test;
     QString m_saveFolder;  // where the save dialog starts
 };

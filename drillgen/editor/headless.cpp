@@ -30,10 +30,10 @@ const QString kHelp =
                    "                              以 .docx、.xlsx 或 .pdf 结尾时存为试卷\n"
                    "                              (WORD 文档、EXCEL 工作簿或 PDF 文件);\n"
                    "                              同一等级文件、N 与 S 总是出同一套题\n"
-                   "    --answers                 试卷中填上答案 (答案卷)\n"
-                   "    --count K                 出 K 套题: 文件夹/名称.扩展名 写成 名称-1.扩展名 …\n"
-                   "                              名称-K.扩展名, 种子依次为 S, S+1, …, S+K-1;\n"
                    "                              文件夹不存在时新建\n"
+                   "    --answers                 试卷中填上答案 (答案卷); 对 .txt、.json 不起作用\n"
+                   "    --count K                 出 K 套题: 文件夹/名称.扩展名 写成 名称-1.扩展名 …\n"
+                   "                              名称-K.扩展名, 种子依次为 S, S+1, …, S+K-1\n"
                    "  drillgen --list-levels [--levels 等级文件]\n"
                    "                              列出各等级的序号和名称\n"
                    "  drillgen --first-paint      正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
@@ -131,8 +131,12 @@ common::TextFileResult writeSheet(const OutputRequest& out, const DrillgenModel&
     switch (out.kind) {
     case OutputKind::Json:
         return writeSheetJson(out.path, model.levelParams(), *model.sheet());
-    case OutputKind::TextBank:
-        return writeTextBank(out.path, model.sheet()->editorText);
+    case OutputKind::TextBank: {
+        common::TextFileResult written = writeTextBank(out.path, model.sheet()->editorText);
+        if (!written.ok)
+            written.error = unwritableFileMessage(out.path);  // named by its full path, as the other formats
+        return written;
+    }
     case OutputKind::Paper:
         break;
     }
@@ -143,7 +147,7 @@ common::TextFileResult writeSheet(const OutputRequest& out, const DrillgenModel&
 int generateOne(const QString& levelFile, qsizetype index, quint64 seed, const OutputRequest& out, const PdfWriter& pdf)
 {
     common::ConsoleDialogs dialogs;
-    DrillgenModel model(dialogs, std::make_unique<SeededRandom>(seed));
+    DrillgenModel model(dialogs, seed);
     if (!model.loadLevels(levelFile))
         return 2;
     if (index < 0 || index >= model.levels().size()) {
@@ -226,14 +230,18 @@ int generate(const QStringList& arguments, const PdfWriter& pdf)
     if (!kind || !seed || !count)
         return 2;
     const bool answers = arguments.contains(QStringLiteral("--answers"));
-    if (!countText)
-        return generateOne(path, index, *seed, {*out, *kind, answers}, pdf);
-
+    if (answers && *kind != OutputKind::Paper)
+        common::printError(QStringLiteral("提示: --answers 只对 .docx、.xlsx 和 .pdf 试卷起作用；%1 照常写出%2。")
+                               .arg(QFileInfo(*out).fileName(),
+                                    *kind == OutputKind::Json ? QStringLiteral("（JSON 里本来就有答案）")
+                                                              : QString()));
     const QString folder = QFileInfo(*out).absolutePath();
     if (!QDir().mkpath(folder)) {
         common::printError(QStringLiteral("无法建立文件夹“%1”。").arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
+    if (!countText)
+        return generateOne(path, index, *seed, {*out, *kind, answers}, pdf);
     return generateSet(*count, [&](int n) {
         return generateOne(path, index, *seed + quint64(n - 1), {numberedPath(*out, n), *kind, answers}, pdf);
     });

@@ -19,7 +19,8 @@ constexpr int kMostDigits = 18;
 
 // "1,234.5" -> 123450; "-12.34" -> -1234. Grouping commas are skipped; more
 // than two decimals, a second point or any other character give nothing.
-std::optional<Hundredths> hundredths(QStringView text)
+// `written` gets the number of decimals the text has.
+std::optional<Hundredths> hundredths(QStringView text, int* written = nullptr)
 {
     text = text.trimmed();
     const bool negative = text.startsWith(u'-');
@@ -41,13 +42,30 @@ std::optional<Hundredths> hundredths(QStringView text)
     }
     if (digits == 0)
         return std::nullopt;
+    if (written)
+        *written = qMax(decimals, 0);
     for (int d = qMax(decimals, 0); d < 2; ++d)
         value *= 10;
     return negative ? -value : value;
 }
 
-// 123450 -> "1234.5", 5 -> "0.05", 100 -> "1", -250 -> "-2.5".
-QString hundredthsText(Hundredths value) { return common::exactDecimalText(value, 2); }
+constexpr int kAnswerDecimals = 2;  // × and ÷ are rounded to two decimals
+
+// Plain: 123450 -> "1234.5", 5 -> "0.05", 100 -> "1", -250 -> "-2.5".
+// Printed with 2 decimals: "1234.50", "0.05", "1.00", "-2.50"; with 1: "1234.5".
+// The value has no more decimals than are printed.
+QString hundredthsText(Hundredths value, AnswerForm form, int decimals)
+{
+    if (form == AnswerForm::Plain)
+        return common::exactDecimalText(value, 2);
+    const QString whole = common::exactDecimalText(value / 100, 0);
+    const bool negativeBelowOne = value < 0 && value > -100;
+    const int cents = int(value < 0 ? -(value % 100) : value % 100);
+    const QString text = (negativeBelowOne ? QStringLiteral("-") : QString()) + whole;
+    if (decimals <= 0)
+        return text;
+    return text + u'.' + QStringLiteral("%1").arg(cents, 2, 10, QChar(u'0')).left(decimals);
+}
 
 // Half up, away from zero for negative values.
 Hundredths roundedQuotient(Hundredths numerator, Hundredths denominator)
@@ -80,48 +98,51 @@ std::optional<std::pair<Hundredths, Hundredths>> operands(const QString& item, Q
 
 }  // namespace
 
-QString addSubAnswer(const QString& item)
+QString addSubAnswer(const QString& item, AnswerForm form)
 {
     Hundredths sum = 0;
     bool any = false;
+    int mostDecimals = 0;
     for (const QStringView line : QStringView(item).split(u'\n')) {
         if (line.trimmed().isEmpty())
             continue;
-        const std::optional<Hundredths> number = hundredths(line);
+        int decimals = 0;
+        const std::optional<Hundredths> number = hundredths(line, &decimals);
         if (!number)
             return {};
         sum += *number;
+        mostDecimals = qMax(mostDecimals, decimals);
         any = true;
     }
-    return any ? hundredthsText(sum) : QString();
+    return any ? hundredthsText(sum, form, mostDecimals) : QString();
 }
 
-QString mulAnswer(const QString& item)
+QString mulAnswer(const QString& item, AnswerForm form)
 {
     const auto factors = operands(item, u'×');
     if (!factors)
         return {};
     // The product of two hundredths is in ten-thousandths.
-    return hundredthsText(roundedQuotient(factors->first * factors->second, 100));
+    return hundredthsText(roundedQuotient(factors->first * factors->second, 100), form, kAnswerDecimals);
 }
 
-QString divAnswer(const QString& item)
+QString divAnswer(const QString& item, AnswerForm form)
 {
     const auto terms = operands(item, u'÷');
     if (!terms || terms->second == 0)
         return {};
-    return hundredthsText(roundedQuotient(terms->first * 100, terms->second));
+    return hundredthsText(roundedQuotient(terms->first * 100, terms->second), form, kAnswerDecimals);
 }
 
-SheetAnswers sheetAnswers(const Sheet& sheet)
+SheetAnswers sheetAnswers(const Sheet& sheet, AnswerForm form)
 {
     SheetAnswers answers;
     for (const QString& item : sheet.addSubItems)
-        answers.addSub << addSubAnswer(item);
+        answers.addSub << addSubAnswer(item, form);
     for (const QString& item : sheet.mulItems)
-        answers.mul << mulAnswer(item);
+        answers.mul << mulAnswer(item, form);
     for (const QString& item : sheet.divItems)
-        answers.div << divAnswer(item);
+        answers.div << divAnswer(item, form);
     return answers;
 }
 

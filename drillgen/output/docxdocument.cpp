@@ -52,14 +52,23 @@ const Font kItemFont{kNumeralFont, 0, true, false};
 const Font kAnswerFont{kNumeralFont, 0, true, true};
 
 struct Paragraph {
-    Paragraph(QString paragraphText = {}, Align alignment = Align::Centre, Font runFont = {}, int rightIndentChars = 0)
-        : text(std::move(paragraphText)), align(alignment), font(std::move(runFont)), rightChars(rightIndentChars)
+    Paragraph(QString paragraphText = {}, Align alignment = Align::Centre, Font runFont = {}, int rightIndentChars = 0,
+              bool keepWithNext = false)
+        : text(std::move(paragraphText)), align(alignment), font(std::move(runFont)), rightChars(rightIndentChars),
+          keepNext(keepWithNext)
     {
     }
     QString text;
     Align align = Align::Centre;  // a table's carrying paragraph is centred, so cells default to centred
     Font font;
     int rightChars = 0;
+    bool keepNext = false;  // on the page of the paragraph after it
+};
+
+// How a table row may fall on the pages.
+struct RowFlow {
+    bool cantSplit = false;  // never split across two pages
+    bool header = false;     // repeated at the top of each page the table runs onto
 };
 
 // Writes XML straight into UTF-8 bytes with QXmlStreamWriter's calls and
@@ -253,7 +262,10 @@ private:
     {
         m_xml.writeStartElement(QStringLiteral("w:p"));
         m_xml.writeStartElement(QStringLiteral("w:pPr"));
-        // The schema fixes the order of a paragraph's properties: indents before the alignment.
+        // The schema fixes the order of a paragraph's properties: keepNext
+        // first, indents before the alignment.
+        if (p.keepNext)
+            m_xml.writeEmptyElement(QStringLiteral("w:keepNext"));
         if (p.rightChars > 0) {
             m_xml.writeEmptyElement(QStringLiteral("w:ind"));
             m_xml.writeAttribute(QStringLiteral("w:rightChars"), QString::number(p.rightChars));
@@ -309,17 +321,21 @@ private:
     }
 
     // height 0: as high as the contents; align: the row's place on the line.
-    void startRow(int height, std::optional<Align> align = std::nullopt)
+    void startRow(int height, std::optional<Align> align = std::nullopt, RowFlow flow = {})
     {
         m_xml.writeStartElement(QStringLiteral("w:tr"));
         m_column = 0;
-        if (height == 0 && !align)
+        if (height == 0 && !align && !flow.cantSplit && !flow.header)
             return;
         m_xml.writeStartElement(QStringLiteral("w:trPr"));
+        if (flow.cantSplit)
+            m_xml.writeEmptyElement(QStringLiteral("w:cantSplit"));
         if (height > 0) {
             m_xml.writeEmptyElement(QStringLiteral("w:trHeight"));
             m_xml.writeAttribute(QStringLiteral("w:val"), QString::number(height));
         }
+        if (flow.header)
+            m_xml.writeEmptyElement(QStringLiteral("w:tblHeader"));
         if (align)
             element(QStringLiteral("w:jc"), alignName(*align));
         m_xml.writeEndElement();
@@ -389,20 +405,26 @@ private:
         endElement();
     }
 
+    // The heading stays with its table. A table that fits on a page is kept
+    // on one: no row splits and every row keeps with the next, so the word
+    // processor moves it to the next page rather than start it at a page's
+    // foot. A longer one repeats its header row on each page.
     void section(const PaperTable& table)
     {
-        paragraph({table.heading, Align::Left, {kKaiti}});
+        const bool whole = tableFitsOnAPage(table);
+        paragraph({table.heading, Align::Left, {kKaiti}, 0, true});
         startTable({kSectionColumns[0], kSectionColumns[1], kSectionColumns[2]});
-        startRow(kHeaderHeight);
+        startRow(kHeaderHeight, std::nullopt, {whole, true});
         for (const QString& label : paperTableHeader())
-            cell({{label}}, true);
+            cell({{label, Align::Centre, {}, 0, true}}, true);
         endElement();
         int row = 0;
         for (const PaperRow& r : table.rows) {
-            startRow(kRowHeight);
-            cell({{r.number}}, true);
-            cell({{r.item, Align::Right, kItemFont, kItemRightChars}}, true);
-            cell({{r.answer, Align::Centre, kAnswerFont}}, true);
+            const bool keepNext = whole && row + 1 < table.rows.size();
+            startRow(kRowHeight, std::nullopt, {whole, false});
+            cell({{r.number, Align::Centre, {}, 0, keepNext}}, true);
+            cell({{r.item, Align::Right, kItemFont, kItemRightChars, keepNext}}, true);
+            cell({{r.answer, Align::Centre, kAnswerFont, 0, keepNext}}, true);
             endElement();
             report(++row, int(table.rows.size()));
         }

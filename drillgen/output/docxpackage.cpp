@@ -3,6 +3,8 @@
 #include "docxdocument.h"
 #include "replacefile.h"
 
+#include "common/paths.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QXmlStreamWriter>
@@ -26,6 +28,7 @@ QByteArray contentTypesXml()
                R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
                R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
                R"(<Default Extension="xml" ContentType="application/xml"/>)"
+               R"(<Default Extension="odttf" ContentType="application/vnd.openxmlformats-officedocument.obfuscatedFont"/>)"
                R"(<Override PartName="/word/document.xml" )"
                R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
                R"(<Override PartName="/word/styles.xml" )"
@@ -34,6 +37,8 @@ QByteArray contentTypesXml()
                R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"
                R"(<Override PartName="/docProps/core.xml" )"
                R"(ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
+               R"(<Override PartName="/word/fontTable.xml" )"
+               R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"/>)"
                R"(</Types>)");
 }
 
@@ -62,7 +67,50 @@ QByteArray documentRelationshipsXml()
                R"(<Relationship Id="rId2" )"
                R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" )"
                R"(Target="settings.xml"/>)"
+               R"(<Relationship Id="rId3" )"
+               R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable" )"
+               R"(Target="fontTable.xml"/>)"
                R"(</Relationships>)");
+}
+
+QByteArray fontRelationshipsXml()
+{
+    return kXmlHeader +
+           QByteArrayLiteral(
+               R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+               R"(<Relationship Id="rId1" )"
+               R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/font" )"
+               R"(Target="fonts/font1.odttf"/>)"
+               R"(</Relationships>)");
+}
+
+// The font table names the fonts of the document; the numeral font, when
+// embedded, points at its part with the key that undoes its obfuscation.
+QByteArray fontTableXml(const QString& fontKey)
+{
+    QByteArray xml = kXmlHeader +
+                     QByteArrayLiteral(
+                         R"(<w:fonts xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+                         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+                         R"(<w:font w:name="宋体"><w:altName w:val="SimSun"/><w:charset w:val="86"/>)"
+                         R"(<w:family w:val="auto"/><w:pitch w:val="variable"/></w:font>)"
+                         R"(<w:font w:name="黑体"><w:altName w:val="SimHei"/><w:charset w:val="86"/>)"
+                         R"(<w:family w:val="modern"/><w:pitch w:val="fixed"/></w:font>)"
+                         R"(<w:font w:name="楷体"><w:altName w:val="KaiTi"/><w:charset w:val="86"/>)"
+                         R"(<w:family w:val="modern"/><w:pitch w:val="fixed"/></w:font>)"
+                         R"(<w:font w:name="CNumFont"><w:charset w:val="00"/><w:family w:val="swiss"/>)"
+                         R"(<w:pitch w:val="variable"/>)");
+    if (!fontKey.isEmpty())
+        xml += R"(<w:embedRegular r:id="rId1" w:fontKey=")" + fontKey.toLatin1() + R"("/>)";
+    return xml + QByteArrayLiteral(R"(</w:font></w:fonts>)");
+}
+
+// The numeral font of the install folder; empty when it is missing. A small
+// file, read for each document (class sets read it on several threads).
+QByteArray numeralFontBytes()
+{
+    QFile file(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray settingsXml()
@@ -70,6 +118,7 @@ QByteArray settingsXml()
     return kXmlHeader +
            QByteArrayLiteral(
                R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+               R"(<w:embedTrueTypeFonts/>)"
                R"(<w:defaultTabStop w:val="420"/>)"
                R"(<w:characterSpacingControl w:val="compressPunctuation"/>)"
                R"(<w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" )"
@@ -132,17 +181,38 @@ QByteArray sourceBytes(zip_source_t* source, QString* error)
 
 }  // namespace
 
-QList<PackagePart> docxParts(const ExamPaper& paper, const ExportProgress& progress)
+QString fontKeyText(const QUuid& key)
 {
-    return {
+    return key.toString(QUuid::WithBraces).toUpper();
+}
+
+QByteArray obfuscatedFont(QByteArray font, const QUuid& key)
+{
+    // The key's 16 bytes are the GUID's hex digits read as bytes, last first.
+    const QByteArray guid = QByteArray::fromHex(key.toString(QUuid::Id128).toLatin1());
+    for (qsizetype i = 0; i < qMin<qsizetype>(font.size(), 32); ++i)
+        font[i] = char(font[i] ^ guid[15 - i % 16]);
+    return font;
+}
+
+QList<PackagePart> docxParts(const ExamPaper& paper, const ExportProgress& progress, const QUuid& fontKey)
+{
+    const QByteArray font = numeralFontBytes();
+    QList<PackagePart> parts{
         {QStringLiteral("[Content_Types].xml"), contentTypesXml()},
         {QStringLiteral("_rels/.rels"), packageRelationshipsXml()},
         {QStringLiteral("word/document.xml"), docx::documentXml(paper, progress)},
         {QStringLiteral("word/_rels/document.xml.rels"), documentRelationshipsXml()},
         {QStringLiteral("word/styles.xml"), docx::stylesXml()},
         {QStringLiteral("word/settings.xml"), settingsXml()},
+        {QStringLiteral("word/fontTable.xml"), fontTableXml(font.isEmpty() ? QString() : fontKeyText(fontKey))},
         {QStringLiteral("docProps/core.xml"), corePropertiesXml(paper.title)},
     };
+    if (!font.isEmpty()) {
+        parts.append({QStringLiteral("word/_rels/fontTable.xml.rels"), fontRelationshipsXml()});
+        parts.append({QStringLiteral("word/fonts/font1.odttf"), obfuscatedFont(font, fontKey)});
+    }
+    return parts;
 }
 
 QByteArray zipArchive(const QList<PackagePart>& parts, QString* error)

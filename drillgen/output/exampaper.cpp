@@ -5,6 +5,7 @@
 #include "drillgen/generator/sheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace drillgen {
 namespace {
@@ -24,7 +25,14 @@ QList<PaperRow> tableRows(const QStringList& items, const QStringList& answers, 
 
 QString unwritableFileMessage(const QString& path)
 {
-    return QStringLiteral("无法保存文件“%1”。\n请检查文件夹是否存在、磁盘是否可写。").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("无法保存文件“%1”。\n请检查文件夹是否存在、磁盘是否可写。")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+bool tableFitsOnAPage(const PaperTable& table)
+{
+    using namespace papersize;
+    return kHeadingLine + kHeaderHeight + table.rows.size() * kRowHeight <= kTextHeight;
 }
 
 QString paperNameLabel() { return QStringLiteral("姓名"); }
@@ -33,7 +41,7 @@ QStringList paperTableHeader() { return {QStringLiteral("序号"), QStringLitera
 
 ExamPaper examPaper(const QString& levelName, const Sheet& sheet, bool withAnswers)
 {
-    const SheetAnswers answers = sheetAnswers(sheet);
+    const SheetAnswers answers = sheetAnswers(sheet, AnswerForm::Printed);
     ExamPaper paper;
     paper.title = QStringLiteral("珠心算(") + levelName + QStringLiteral(")练习题");
     paper.addSubHeading = QStringLiteral("一、加减算（限时10分钟)：");

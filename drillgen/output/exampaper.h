@@ -32,6 +32,8 @@ inline constexpr int kSectionColumns[] = {1000, 4000, 3400};
 inline constexpr int kRowHeight = 400;         // 20 pt
 inline constexpr int kHeaderHeight = 600;      // 30 pt
 inline constexpr int kItemRightIndentChars = 3;
+inline constexpr int kTextHeight = kPageHeight - 2 * kMarginTopBottom;
+inline constexpr int kHeadingLine = kBodyFont * 13 / 10;  // a heading's line of body text
 }  // namespace papersize
 
 inline constexpr int kPaperColumns = 5;      // columns of the addition/subtraction grid
@@ -78,7 +80,13 @@ QStringList paperTableHeader();            // "序号", "题目", "答案"
 // multiplication and division item; the answers filled in when asked for.
 ExamPaper examPaper(const QString& levelName, const Sheet& sheet, bool withAnswers);
 
-// The message for an exported file that could not be written.
+// Whether a multiplication or division table, with its heading and header
+// row, fits on one page: then it is never split, else its header row is
+// repeated on every page it runs onto.
+bool tableFitsOnAPage(const PaperTable& table);
+
+// The message for an exported file that could not be written; it names the
+// file by its full path.
 QString unwritableFileMessage(const QString& path);
 
 // Progress of a long export: value out of maximum, for the progress bar.

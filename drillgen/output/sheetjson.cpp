@@ -1,5 +1,7 @@
 #include "sheetjson.h"
 
+#include "exampaper.h"
+
 #include "drillgen/generator/answers.h"
 
 #include <QFileInfo>
@@ -45,7 +47,7 @@ common::TextFileResult writeSheetJson(const QString& path, const QStringList& le
     QSaveFile file(path);
     const QByteArray bytes = sheetJson(levelParams, sheet);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, {}, QStringLiteral("无法保存文件 %1").arg(QFileInfo(path).fileName())};
+        return {false, {}, unwritableFileMessage(path)};
     return {true, {}, {}};
 }
 

@@ -21,6 +21,14 @@ constexpr double kTitleRowHeight = 30;
 const char* const kTitleFont = "楷书";
 const char* const kNumeralFont = "Cnumfont";
 const char* const kTwoDecimalFormat = "0.00_ ";
+const char* const kOneDecimalFormat = "0.0_ ";
+// A double holds 15 significant digits; a longer answer is written as text, exact.
+constexpr int kMostNumericDigits = 15;
+// The merged title row: its width in character units (A-E, F, G, H, I), and
+// the height of a title line of 16 pt.
+constexpr double kTitleWidthChars = 5 * 17 + 3.5 + 6 + 30 + 15;
+constexpr double kTitleLineHeight = 21;
+constexpr double kTitleFontSize = 16;
 constexpr lxw_col_t kColumnG = 6;  // multiplication and division: G number, H item, I answer
 
 // Everything a cell's format can say, as the table of the layout gives it.
@@ -31,6 +39,7 @@ struct CellStyle {
     double size = 0;
     bool italic = false;
     bool underline = false;
+    bool wrap = false;
     bool answer = false;  // the key's answers stand out in red
     uint8_t align = LXW_ALIGN_NONE;
     bool centredVertically = false;
@@ -47,7 +56,7 @@ struct CellStyle {
     QByteArray key() const
     {
         return QByteArray(font ? font : "") + '|' + QByteArray::number(size) + '|' + char('0' + italic) +
-               char('0' + underline) + char('0' + answer) + char('0' + align) + char('0' + centredVertically) +
+               char('0' + underline) + char('0' + wrap) + char('0' + answer) + char('0' + align) + char('0' + centredVertically) +
                char('0' + indent) + '|' + (numberFormat ? numberFormat : "") + '|' + char('0' + left) +
                char('0' + right) + char('0' + top) + char('0' + bottom);
     }
@@ -64,7 +73,7 @@ public:
 
     void write(const WorkbookPaper& paper)
     {
-        const SheetAnswers answers = sheetAnswers(paper.sheet);
+        const SheetAnswers answers = sheetAnswers(paper.sheet, AnswerForm::Printed);
         columnsAndRows();
         title(paper.levelName);
         addSubBlocks(paper, answers.addSub);
@@ -89,6 +98,8 @@ private:
             format_set_italic(cached);
         if (style.underline)
             format_set_underline(cached, LXW_UNDERLINE_SINGLE);
+        if (style.wrap)
+            format_set_text_wrap(cached);
         if (style.answer)
             format_set_font_color(cached, 0xC00000);
         if (style.align != LXW_ALIGN_NONE)
@@ -115,15 +126,34 @@ private:
         worksheet_write_string(m_sheet, lxw_row_t(row - 1), column, value.toUtf8().constData(), format(style));
     }
 
-    // A number of the sheet as a numeric value; an empty text leaves a formatted blank.
+    // A number of the sheet as a numeric value; an empty text leaves a
+    // formatted blank. A number longer than a double holds stays exact as
+    // right-aligned text.
     void number(int row, lxw_col_t column, const QString& value, const CellStyle& style)
     {
+        const QString plain = QString(value).remove(u',');
         bool ok = false;
-        const double n = QString(value).remove(u',').toDouble(&ok);
-        if (ok)
+        const double n = plain.toDouble(&ok);
+        if (ok && significantDigits(plain) > kMostNumericDigits) {
+            CellStyle exact = style;
+            exact.align = LXW_ALIGN_RIGHT;
+            text(row, column, plain, exact);
+        } else if (ok) {
             worksheet_write_number(m_sheet, lxw_row_t(row - 1), column, n, format(style));
-        else
+        } else {
             worksheet_write_blank(m_sheet, lxw_row_t(row - 1), column, format(style));
+        }
+    }
+
+    static int significantDigits(const QString& number)
+    {
+        QString digits;
+        for (const QChar c : number)
+            if (c.isDigit())
+                digits += c;
+        while (digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        return int(digits.size());
     }
 
     void merged(int row, lxw_col_t first, lxw_col_t last, const QString& value, const CellStyle& style)
@@ -141,17 +171,41 @@ private:
         worksheet_set_column(m_sheet, kColumnG + 1, kColumnG + 1, 30, nullptr);
         worksheet_set_column(m_sheet, kColumnG + 2, kColumnG + 2, 15, nullptr);
         worksheet_set_column(m_sheet, kColumnG + 3, LXW_COL_MAX - 1, kColumnWidth, nullptr);
-        worksheet_set_row(m_sheet, 0, kTitleRowHeight, nullptr);
     }
 
+    // The title wraps within its merged row; the row grows past its 30 pt
+    // only when the title needs more than one line, so the page keeps its scale.
     void title(const QString& levelName)
     {
-        CellStyle style{kTitleFont, 16};
+        const QString title = QStringLiteral("珠心算鉴定标准试题(") + levelName + u')';
+        CellStyle style{kTitleFont, kTitleFontSize};
         style.underline = true;
+        style.wrap = true;
         style.align = LXW_ALIGN_CENTER;
         style.centredVertically = true;
-        merged(1, 0, 8, QStringLiteral("珠心算鉴定标准试题(") + levelName + u')', style);
+        worksheet_set_row(m_sheet, 0, qMax(kTitleRowHeight, titleLines(title) * kTitleLineHeight + 6), nullptr);
+        merged(1, 0, 8, title, style);
         merged(2, 0, 1, QStringLiteral("一、加减算：限时10分钟"), CellStyle{nullptr, 10});
+    }
+
+    // Lines of the title in the merged row, estimated as the spreadsheet
+    // lays it out: a Chinese character is as wide as the font is high, other
+    // characters about half that; a character unit of width is about 5.25 pt
+    // (7 pixels at 96 dpi).
+    static int titleLines(const QString& title)
+    {
+        const double width = kTitleWidthChars * 5.25;
+        double line = 0;
+        int lines = 1;
+        for (const QChar c : title) {
+            const double advance = (c.unicode() >= 0x2E80 ? 1.0 : 0.55) * kTitleFontSize;
+            if (line + advance > width) {
+                ++lines;
+                line = 0;
+            }
+            line += advance;
+        }
+        return lines;
     }
 
     // Items 1 to 5 from row 3, items 6 to 10 three rows below the first
@@ -182,11 +236,12 @@ private:
                     cell.bottom = cell.left && r == rows - 1;
                     number(titleRow + 1 + r, lxw_col_t(c), numbers.value(r), cell);
                 }
+                // The sum shows as many decimals as the numbers above it.
                 CellStyle answer{kNumeralFont};
                 answer.italic = answer.answer = true;
-                answer.numberFormat = twoDecimal ? kTwoDecimalFormat : nullptr;
-                number(titleRow + rows + 1, lxw_col_t(c),
-                       paper.answers && item <= last ? answers.value(item) : QString(), answer.boxed());
+                const QString sum = item <= last ? answers.value(item) : QString();
+                answer.numberFormat = twoDecimal ? kTwoDecimalFormat : decimalFormat(sum);
+                number(titleRow + rows + 1, lxw_col_t(c), paper.answers ? sum : QString(), answer.boxed());
                 if (item <= last)
                     report(item + 1, kItemsInWorkbook);
             }
@@ -217,12 +272,23 @@ private:
             item.align = LXW_ALIGN_RIGHT;
             item.indent = 1;
             text(row, kColumnG + 1, items.at(i), item.boxed());
+            // One format for the whole answer column, written or blank: two decimals.
             CellStyle answer{kNumeralFont};
             answer.italic = answer.answer = true;
+            answer.numberFormat = kTwoDecimalFormat;
             number(row, kColumnG + 2, answers.value(i), answer.boxed());
             report(k, int(present.size()) + 2);
         }
         return present.size();
+    }
+
+    // The number format of a printed answer: as many decimals as it has.
+    static const char* decimalFormat(const QString& printed)
+    {
+        const qsizetype point = printed.indexOf(u'.');
+        if (point < 0)
+            return nullptr;
+        return printed.size() - point - 1 >= 2 ? kTwoDecimalFormat : kOneDecimalFormat;
     }
 
     void report(int value, int maximum)

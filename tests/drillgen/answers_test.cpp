@@ -88,3 +88,31 @@ TEST(Answers, EveryItemOfAGeneratedSheetHasItsAnswerInItemOrder)
     for (qsizetype i = 0; i < sheet.divItems.size(); ++i)
         EXPECT_EQ(answers.div.at(i).isEmpty(), sheet.divItems.at(i).isEmpty());
 }
+
+// The papers print × and ÷ answers with both decimals and a sum with as many
+// decimals as the most any of its numbers has; the values stay the exact ones.
+TEST(Answers, PrintedFormWritesTheDecimalsOut)
+{
+    const struct {
+        const char* item;
+        const char* printed;
+    } mul[] = {{"12×34=", "408.00"},     {"0.45×0.67=", "0.30"},  {"0.07×0.07=", "0.00"},
+               {"1.23×4.05=", "4.98"},   {"2,866.1×3=", "8598.30"}, {"999,999,999×999,999,999=", "999999998000000001.00"}},
+      div[] = {{"1÷2=", "0.50"}, {"1,234÷2=", "617.00"}, {"10÷3=", "3.33"}, {"1÷201=", "0.00"}},
+      addSub[] = {{"123\r\n456", "579"},
+                  {"118,000.4\r\n89", "118089.4"},
+                  {"118,000.40\r\n89", "118089.40"},      // two decimals written: two printed
+                  {"12.34\r\n1.06", "13.40"},
+                  {"12.34\r\n1.05\r\n-3.39", "10.00"},
+                  {"1.5\r\n-3", "-1.5"},
+                  {"0.01\r\n-0.06", "-0.05"},
+                  {"-0.5", "-0.5"},
+                  {"", ""}};
+    for (const auto& c : mul)
+        EXPECT_EQ(mulAnswer(QString::fromUtf8(c.item), AnswerForm::Printed).toStdString(), c.printed) << c.item;
+    for (const auto& c : div)
+        EXPECT_EQ(divAnswer(QString::fromUtf8(c.item), AnswerForm::Printed).toStdString(), c.printed) << c.item;
+    for (const auto& c : addSub)
+        EXPECT_EQ(addSubAnswer(QString::fromUtf8(c.item), AnswerForm::Printed).toStdString(), c.printed) << c.item;
+    EXPECT_EQ(divAnswer("5÷0=", AnswerForm::Printed), "");
+}

@@ -152,6 +152,9 @@ TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
     const QString N = QStringLiteral("--level");
     const QString S = QStringLiteral("--seed");
     const QString O = QStringLiteral("--out");
+    QFile blocker(out(QStringLiteral("文件")));  // a file where a folder would have to be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     const Case cases[] = {
         {"a refused level", {L, file, N, "1", S, "1", O, target}, "等级“坏的等级”不能出题：\n字段26（乘算题数）"},
         {"no such level", {L, file, N, "2", S, "1", O, target}, "没有序号为 2 的等级（共 2 个，序号 0 到 1）"},
@@ -162,7 +165,7 @@ TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
         {"another kind of file", {L, file, N, "0", O, out("卷.doc")}, "应以 .json、.txt、.docx、.xlsx 或 .pdf 结尾"},
         {"no output", {L, file, N, "0"}, "出题需要 --level N 和 --out 文件"},
         {"an option without its value", {L, file, N, "0", O}, "--out 后缺少参数"},
-        {"a folder that does not exist", {L, file, N, "0", O, out("无/卷.json")}, "无法保存文件 卷.json"},
+        {"a folder that cannot be made", {L, file, N, "0", O, out("文件/卷.json")}, "无法建立文件夹"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runDrillgen(c.arguments);

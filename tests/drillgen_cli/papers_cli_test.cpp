@@ -1,4 +1,5 @@
 // Exam papers and class sets from the command line.
+#include "drillgen/generator/answers.h"
 #include "packagereader.h"
 #include "support/programrun.h"
 #include "testlevels.h"
@@ -78,7 +79,8 @@ TEST_F(PapersCli, WritesTheDocumentWorkbookAndPdfOfTheSheet)
     ASSERT_EQ(run({"--seed", "7", "--answers", "--out", dir.filePath("答案.docx")}).status, 0);
     const QString key = QString::fromUtf8(content(dir.filePath("答案.docx")));
     EXPECT_TRUE(key.contains(">" + firstMul + "<"));
-    EXPECT_TRUE(key.contains(">" + firstMulAnswer + "<"));
+    EXPECT_TRUE(key.contains(">" + drillgen::mulAnswer(firstMul, drillgen::AnswerForm::Printed) + "<"));
+    EXPECT_TRUE(drillgen::mulAnswer(firstMul, drillgen::AnswerForm::Printed).startsWith(firstMulAnswer));
 }
 
 TEST_F(PapersCli, AClassSetIsKSheetsFromConsecutiveSeeds)
@@ -119,8 +121,6 @@ TEST_F(PapersCli, ABadCountOrAnUnwritableSetIsRefused)
         {"a count that is no number", {"--count", "三", "--out", out}, "--count 后应为 1 到 1000 的整数"},
         {"a count of 0", {"--count", "0", "--out", out}, "--count 后应为 1 到 1000 的整数"},
         {"a count above the limit", {"--count", "1001", "--out", out}, "--count 后应为 1 到 1000 的整数"},
-        {"a single paper into a missing folder", {"--out", dir.filePath("无/卷.xlsx")}, "无法保存文件"},
-        {"a pdf into a missing folder", {"--out", dir.filePath("无/卷.pdf")}, "无法保存文件"},
     };
     for (const Case& c : cases) {
         const ProgramRun refused = run(c.arguments);
@@ -132,9 +132,46 @@ TEST_F(PapersCli, ABadCountOrAnUnwritableSetIsRefused)
     QFile blocker(dir.filePath("文件"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const ProgramRun blocked = run({"--count", "2", "--out", dir.filePath("文件/卷.docx")});
-    EXPECT_EQ(blocked.status, 2);
-    EXPECT_TRUE(blocked.err.contains("无法建立文件夹")) << blocked.err.toStdString();
+    for (const QStringList& extra : {QStringList{"--count", "2"}, QStringList{}}) {
+        const ProgramRun blocked = run(extra + QStringList{"--out", dir.filePath("文件/卷.docx")});
+        EXPECT_EQ(blocked.status, 2);
+        EXPECT_TRUE(blocked.err.contains("无法建立文件夹")) << blocked.err.toStdString();
+    }
+}
+
+// A single file goes into a folder made as needed, as a class set does; a
+// file that cannot be written is named by its full path in every format.
+TEST_F(PapersCli, OutMakesItsFolderAndAFailureNamesTheFullPath)
+{
+    for (const char* name : {"新/卷.docx", "新/卷.xlsx", "新/卷.pdf", "新/深/卷.json", "新/深/卷.txt"}) {
+        const QString out = dir.filePath(QString::fromUtf8(name));
+        const ProgramRun written = run({"--seed", "3", "--out", out});
+        EXPECT_EQ(written.status, 0) << name << written.err.toStdString();
+        EXPECT_TRUE(QFileInfo(out).isFile()) << name;
+    }
+    for (const char* name : {"挡.docx", "挡.xlsx", "挡.pdf", "挡.json", "挡.txt"}) {
+        const QString inTheWay = dir.filePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir().mkpath(inTheWay));
+        const ProgramRun refused = run({"--seed", "3", "--out", QDir::current().relativeFilePath(inTheWay)});
+        EXPECT_EQ(refused.status, 2) << name;
+        EXPECT_TRUE(refused.err.contains(QDir::toNativeSeparators(inTheWay))) << name << ": " << refused.err.toStdString();
+    }
+}
+
+// --answers means nothing to a text bank or the JSON (which holds the
+// answers): the file is written as without it, with a note.
+TEST_F(PapersCli, AnswersWithTextOrJsonWritesTheSameFileAndSaysSo)
+{
+    for (const char* extension : {"txt", "json"}) {
+        const QString plain = dir.filePath(QStringLiteral("无答案.%1").arg(extension));
+        const QString asked = dir.filePath(QStringLiteral("有答案.%1").arg(extension));
+        ASSERT_EQ(run({"--seed", "5", "--out", plain}).status, 0);
+        const ProgramRun noted = run({"--seed", "5", "--answers", "--out", asked});
+        EXPECT_EQ(noted.status, 0) << extension;
+        EXPECT_TRUE(noted.out.isEmpty());
+        EXPECT_TRUE(noted.err.contains("--answers")) << noted.err.toStdString();
+        EXPECT_EQ(readBytes(asked), readBytes(plain)) << extension;
+    }
 }
 
 TEST(PapersCliHelp, NamesThePaperOptionsEachModeOnALineOfItsOwn)

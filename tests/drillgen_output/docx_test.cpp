@@ -6,7 +6,12 @@
 #include "drillgen/output/docxdocument.h"
 #include "drillgen/output/docxpackage.h"
 
+#include "common/paths.h"
+
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,16 +86,17 @@ TEST(Docx, APackageOfTheMinimalParts)
     const WrittenDocx docx = writeAndRead(smallSheet(10, 3, kMul, kDiv));
     EXPECT_EQ(docx.parts.keys(),
               (QStringList{"[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "word/_rels/document.xml.rels",
-                           "word/document.xml", "word/settings.xml", "word/styles.xml"}));
+                           "word/document.xml", "word/fontTable.xml", "word/settings.xml", "word/styles.xml"}));
     const Node types = packagetest::parseXml(docx.parts.value("[Content_Types].xml"));
     QStringList overrides;
     for (const Node* o : types.all("Override"))
         overrides << o->attr("PartName");
-    EXPECT_EQ(overrides, (QStringList{"/word/document.xml", "/word/styles.xml", "/word/settings.xml", "/docProps/core.xml"}));
+    EXPECT_EQ(overrides, (QStringList{"/word/document.xml", "/word/styles.xml", "/word/settings.xml", "/docProps/core.xml",
+                                      "/word/fontTable.xml"}));
     const Node rels = packagetest::parseXml(docx.parts.value("_rels/.rels"));
     EXPECT_EQ(rels.all("Relationship").first()->attr("Target"), "word/document.xml");
     const Node documentRels = packagetest::parseXml(docx.parts.value("word/_rels/document.xml.rels"));
-    EXPECT_EQ(documentRels.all("Relationship").size(), 2);
+    EXPECT_EQ(documentRels.all("Relationship").size(), 3);
 
     const Node styles = packagetest::parseXml(docx.parts.value("word/styles.xml"));
     const Node* grid = nullptr;
@@ -104,6 +110,8 @@ TEST(Docx, APackageOfTheMinimalParts)
     const Node* defaults = styles.first("w:rPrDefault");
     EXPECT_EQ(eastAsiaFont(*defaults), "宋体");
     EXPECT_EQ(val(*defaults, "w:sz"), "24");  // 12 pt
+    // Marked as Chinese text, so office suites pick the simplified glyphs.
+    EXPECT_EQ(defaults->first("w:lang")->attr("w:eastAsia"), "zh-CN");
 
     const Node core = packagetest::parseXml(docx.parts.value("docProps/core.xml"));
     EXPECT_EQ(core.first("dc:title")->allText(), "珠心算(测试一级)练习题");
@@ -266,7 +274,9 @@ TEST(Docx, MultiplicationAndDivisionTablesAreNumberedWithAnAnswerColumn)
             QStringList properties;  // Word refuses properties out of the schema's order
             for (const auto& property : item.first("w:pPr")->children)
                 properties << property->name;
-            EXPECT_EQ(properties, (QStringList{"w:ind", "w:jc"}));
+            const QStringList expected = k + 1 < r.size() ? QStringList{"w:keepNext", "w:ind", "w:jc"}
+                                                          : QStringList{"w:ind", "w:jc"};
+            EXPECT_EQ(properties, expected);
             EXPECT_EQ(eastAsiaFont(*item.first("w:r")), "CNumFont");
             EXPECT_TRUE(item.first("w:r")->first("w:i"));
         }
@@ -306,11 +316,11 @@ TEST(Docx, TheAnswerKeyFillsTheAnswerRowsAndColumns)
     const QList<const Node*> grid = rows(*key.tables().at(1));
     QStringList expected;
     for (int i = 0; i < 5; ++i)
-        expected << addSubAnswer(sheet.addSubItems.at(i));
+        expected << addSubAnswer(sheet.addSubItems.at(i), AnswerForm::Printed);
     EXPECT_EQ(texts(cells(*grid.at(2))), expected);
     EXPECT_EQ(expected.first(), "40");  // 11 - 2 + 31
     EXPECT_EQ(texts(cells(*rows(*key.tables().at(2)).at(2))), (QStringList{"2", "1.23×4.05=", "4.98"}));
-    EXPECT_EQ(texts(cells(*rows(*key.tables().at(3)).at(1))), (QStringList{"1", "1,234÷2=", "617"}));
+    EXPECT_EQ(texts(cells(*rows(*key.tables().at(3)).at(1))), (QStringList{"1", "1,234÷2=", "617.00"}));
     EXPECT_EQ(val(*cells(*grid.at(2)).at(0)->first("w:r"), "w:color"), "C00000");
 
     const WrittenDocx paper = writeAndRead(sheet, false);
@@ -349,4 +359,114 @@ TEST(Docx, AFailedWriteNamesTheFileAndLeavesTheOldOneAsItWas)
     ASSERT_TRUE(writeDocx(old, paper).ok);
     EXPECT_FALSE(packagetest::readPackage(old).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"旧.docx"});  // no temporary files
+}
+
+// A × or ÷ table that fits on a page never splits: no row breaks, every row
+// but the last keeps with the next, and the heading keeps with the table.
+// A table longer than a page repeats its header row instead.
+TEST(Docx, MultiplicationAndDivisionTablesStayWholeOrRepeatTheirHeader)
+{
+    auto flags = [](const Node& row) -> QString {
+        const Node* properties = row.first("w:trPr");
+        QString f;
+        if (properties && properties->first("w:cantSplit"))
+            f += u'S';
+        if (properties && properties->first("w:tblHeader"))
+            f += u'H';
+        QSet<bool> keep;
+        for (const Node* p : row.all("w:p"))
+            keep.insert(p->first("w:keepNext") != nullptr);
+        return f + (keep == QSet<bool>{true} ? "K" : keep == QSet<bool>{false} ? "" : "?");
+    };
+    auto headingBefore = [](const WrittenDocx& docx, const Node* table) {
+        const Node body = docx.body();
+        const auto& children = body.children;
+        for (qsizetype i = 1; i < children.size(); ++i)
+            if (children.at(i).get() == table)
+                return children.at(i - 1).get();
+        return static_cast<Node*>(nullptr);
+    };
+
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("%1×7=").arg(i);
+    const WrittenDocx whole = writeAndRead(smallSheet(15, 10, ten, kDiv));
+    for (int t : {2, 3}) {
+        const Node* table = whole.tables().at(t);
+        QStringList kinds;
+        for (const Node* row : rows(*table))
+            kinds << flags(*row);
+        QStringList expected{"SHK"};
+        for (int k = 1; k < rows(*table).size(); ++k)
+            expected << (k + 1 < rows(*table).size() ? "SK" : "S");
+        EXPECT_EQ(kinds, expected) << t;
+        EXPECT_TRUE(headingBefore(whole, table)->first("w:keepNext")) << t;
+    }
+
+    QStringList forty;
+    for (int i = 1; i <= 40; ++i)
+        forty << QStringLiteral("%1×7=").arg(i);
+    const WrittenDocx longer = writeAndRead(smallSheet(5, 3, forty, {}));
+    const QList<const Node*> r = rows(*longer.tables().at(2));
+    ASSERT_EQ(r.size(), 41);
+    EXPECT_EQ(flags(*r.first()), "HK");  // the header row keeps with the first item
+    for (qsizetype k = 1; k < r.size(); ++k)
+        EXPECT_EQ(flags(*r.at(k)), "") << k;
+}
+
+TEST(Docx, TheNumeralFontIsEmbeddedAsAnObfuscatedPart)
+{
+    common::setInstallDir(QStringLiteral(INSTALL_SOURCE_DIR));
+    const WrittenDocx docx = writeAndRead(smallSheet(5, 3, kMul, kDiv));
+    common::setInstallDir({});
+    QFile fontFile(QStringLiteral(INSTALL_SOURCE_DIR "/CNumFont.ttf"));
+    ASSERT_TRUE(fontFile.open(QIODevice::ReadOnly));
+    const QByteArray font = fontFile.readAll();
+
+    const Node table = packagetest::parseXml(docx.parts.value("word/fontTable.xml"));
+    const Node* numeral = nullptr;
+    for (const Node* f : table.all("w:font"))
+        if (f->attr("w:name") == "CNumFont")
+            numeral = f;
+    ASSERT_TRUE(numeral);
+    const Node* embedded = numeral->first("w:embedRegular");
+    ASSERT_TRUE(embedded);
+    const QString key = embedded->attr("w:fontKey");
+    EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(key).hasMatch()) << key.toStdString();
+
+    const Node rels = packagetest::parseXml(docx.parts.value("word/_rels/fontTable.xml.rels"));
+    const Node* relation = rels.first("Relationship");
+    ASSERT_TRUE(relation);
+    EXPECT_EQ(relation->attr("Id"), embedded->attr("r:id"));
+    EXPECT_EQ(relation->attr("Target"), "fonts/font1.odttf");
+    EXPECT_TRUE(relation->attr("Type").endsWith("/relationships/font"));
+
+    const QByteArray stored = docx.parts.value("word/fonts/font1.odttf");
+    ASSERT_EQ(stored.size(), font.size());
+    EXPECT_NE(stored.left(32), font.left(32));
+    EXPECT_EQ(stored.mid(32), font.mid(32));
+    EXPECT_EQ(obfuscatedFont(stored, QUuid::fromString(key)), font);
+
+    const Node types = packagetest::parseXml(docx.parts.value("[Content_Types].xml"));
+    QStringList defaults;
+    for (const Node* d : types.all("Default"))
+        defaults << d->attr("Extension") + '=' + d->attr("ContentType");
+    EXPECT_TRUE(defaults.contains("odttf=application/vnd.openxmlformats-officedocument.obfuscatedFont"));
+    EXPECT_TRUE(packagetest::parseXml(docx.parts.value("word/settings.xml")).first("w:embedTrueTypeFonts"));
+
+    // Without the font in the install folder the document names it and embeds nothing.
+    const WrittenDocx plain = writeAndRead(smallSheet(5, 3, kMul, kDiv));
+    EXPECT_FALSE(plain.parts.contains("word/fonts/font1.odttf"));
+    EXPECT_FALSE(plain.parts.value("word/fontTable.xml").contains("embedRegular"));
+}
+
+// The obfuscation of the standard's example: the key is the GUID's bytes in
+// reverse order, XORed over the first 16 bytes and again over the next 16.
+TEST(Docx, FontObfuscationUsesTheKeyBytesInReverseOrder)
+{
+    const QUuid key = QUuid::fromString(QStringLiteral("{001B70DC-AA60-4AD5-90EC-18A0948E1EAE}"));
+    const QByteArray reversed = QByteArray::fromHex("AE1E8E94A018EC90D54A60AADC701B00");
+    EXPECT_EQ(obfuscatedFont(QByteArray(40, '\0'), key), reversed + reversed + QByteArray(8, '\0'));
+    EXPECT_EQ(obfuscatedFont(QByteArray(3, '\0'), key), reversed.left(3));  // a short file is no fault
+    EXPECT_EQ(fontKeyText(key), "{001B70DC-AA60-4AD5-90EC-18A0948E1EAE}");
 }

@@ -33,6 +33,7 @@ struct Cell {
     QString horizontal;
     QString vertical;
     QString indent;
+    bool wrap = false;
 };
 
 class Workbook {
@@ -83,6 +84,7 @@ public:
             cell.horizontal = a->attr("horizontal");
             cell.vertical = a->attr("vertical");
             cell.indent = a->attr("indent");
+            cell.wrap = a->attr("wrapText") == "1";
         }
         return cell;
     }
@@ -301,7 +303,7 @@ TEST(Workbook, TheAnswerKeyHoldsNumericAnswers)
     }
     EXPECT_EQ(book.cell("I3").text, "408");
     EXPECT_EQ(book.cell("I4").text, "4.98");
-    EXPECT_EQ(book.cell("I7").text, "617");
+    EXPECT_EQ(book.cell("I7").text, "617");  // the value; the format shows "617.00"
     EXPECT_TRUE(book.cell("I7").numeric);
 }
 
@@ -336,4 +338,54 @@ TEST(Workbook, AFailedWriteNamesTheFileAndLeavesNothingBehind)
     ASSERT_TRUE(writeWorkbook(good, {sheet.level.name, sheet, false}).ok);
     EXPECT_TRUE(QFileInfo(good).permissions() & QFileDevice::ReadOther);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"好.xlsx"});
+}
+
+// The answers show their decimals as the key prints them: one two-decimal
+// format down the whole × ÷ answer column, blank cells too; a sum with as
+// many decimals as its numbers. Longer than a double holds, an answer stays
+// exact as text.
+TEST(Workbook, AnswerCellsCarryThePrintedDecimals)
+{
+    Sheet sheet = smallSheet(10, 3, {QStringLiteral("12×34="), QStringLiteral("999,999,999×999,999,999=")}, kDiv);
+    sheet.addSubItems[0] = QStringLiteral("12.5\r\n-2\r\n3");  // one decimal
+    sheet.addSubItems[1] = QStringLiteral("1.25\r\n2\r\n3");   // two
+    for (bool answers : {true, false}) {
+        const auto written = write(sheet, answers);
+        const Workbook& book = *written->book;
+        for (const char* cell : {"I3", "I4", "I7"})
+            EXPECT_EQ(book.cell(cell).numberFormat, "0.00_ ") << cell << answers;
+        // Rows: first block 4-6, answers 7; the block has no two-decimal last number.
+        EXPECT_EQ(book.cell("A7").numberFormat, "0.0_ ");
+        EXPECT_EQ(book.cell("B7").numberFormat, "0.00_ ");
+        EXPECT_EQ(book.cell("C7").numberFormat, "");
+    }
+    const auto key = write(sheet, true);
+    EXPECT_EQ(key->book->cell("A7").text, "13.5");
+    EXPECT_TRUE(key->book->cell("A7").numeric);
+    EXPECT_EQ(key->book->cell("I3").text, "408");
+    const Cell exact = key->book->cell("I4");
+    EXPECT_FALSE(exact.numeric);
+    EXPECT_EQ(exact.text, "999999998000000001.00");
+    EXPECT_EQ(exact.horizontal, "right");
+}
+
+// A long level name wraps in the merged title row, which grows only then;
+// the columns, and so the printed scale, stay as they are.
+TEST(Workbook, ALongTitleWrapsInItsRow)
+{
+    Sheet sheet = smallSheet(5, 3, kMul, kDiv);
+    const auto shortTitle = write(sheet);
+    EXPECT_EQ(shortTitle->book->rowHeight(1), "30");
+    EXPECT_TRUE(shortTitle->book->cell("A1").wrap);
+
+    sheet.level.name = QString(60, QChar(u'级'));
+    const auto longTitle = write(sheet);
+    EXPECT_GT(longTitle->book->rowHeight(1).toDouble(), 30);
+    EXPECT_EQ(longTitle->book->cell("A1").text, "珠心算鉴定标准试题(" + sheet.level.name + ")");
+    EXPECT_EQ(longTitle->book->merges().first(), "A1:I1");
+    EXPECT_EQ(longTitle->book->parts().value("xl/worksheets/sheet1.xml").contains("<cols>"), true);
+    auto columns = [](const Workbook& book) { return book.sheet().first("cols") ? book.sheet().first("cols")->kids("col").size() : 0; };
+    EXPECT_EQ(columns(*longTitle->book), columns(*shortTitle->book));
+    EXPECT_EQ(longTitle->book->sheet().first("pageSetup")->attributes,
+              shortTitle->book->sheet().first("pageSetup")->attributes);
 }

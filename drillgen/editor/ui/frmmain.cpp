@@ -45,9 +45,9 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
     m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<CommonDialog>(this);
     m_desktop = platform.desktop ? std::move(platform.desktop) : std::make_unique<common::QtDesktop>();
-    std::unique_ptr<RandomSource> random =
-        platform.random ? std::move(platform.random) : std::make_unique<SeededRandom>(SeededRandom::clockSeed());
-    m_model = std::make_unique<DrillgenModel>(*m_dialogs, std::move(random));
+    m_model = platform.random
+                  ? std::make_unique<DrillgenModel>(*m_dialogs, std::move(platform.random))
+                  : std::make_unique<DrillgenModel>(*m_dialogs, platform.seed.value_or(SeededRandom::clockSeed()));
 
     createMenus();
     createToolbar();

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -38,11 +39,13 @@ class Frmmain : public QMainWindow {
     Q_OBJECT
 public:
     // Platform pieces; any left empty gets the desktop's own (dialogs,
-    // desktop) or a generator seeded from the clock (random).
+    // desktop). Sheets come from `random` when it is given, else each from a
+    // seed of its own, the first `seed` or one taken from the clock.
     struct Platform {
         std::unique_ptr<common::UserDialogs> dialogs;
         std::unique_ptr<RandomSource> random;
         std::unique_ptr<common::Desktop> desktop;
+        std::optional<quint64> seed;
     };
     // The window's fixed size in twips (15 twips = 1 pixel).
     static constexpr int kWidthTwips = 12270;

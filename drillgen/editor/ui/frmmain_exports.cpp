@@ -7,10 +7,12 @@
 #include "drillgen/output/ui/paperpainter.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace drillgen {
@@ -46,11 +48,12 @@ void Frmmain::exportPaper(PaperKind kind)
     m_pbar->setRange(0, 1);
     m_pbar->setValue(0);
     m_pbar->show();
-    m_exports->exportPaper(kind, m_model->levelParams(), m_model->sheet(), [this](int value, int maximum) {
-        m_pbar->setRange(0, maximum);
-        m_pbar->setValue(value);
-        m_pbar->repaint();  // drawn at once, without running other events in the middle of an export
-    });
+    m_exports->exportPaper(kind, m_model->levelParams(), m_model->sheet(), m_model->sheetSeed(),
+                           [this](int value, int maximum) {
+                               m_pbar->setRange(0, maximum);
+                               m_pbar->setValue(value);
+                               m_pbar->repaint();  // drawn at once, without running other events mid-export
+                           });
     m_pbar->hide();
 }
 
@@ -60,13 +63,23 @@ void Frmmain::showPrintPreview()
         m_dialogs->inform(SheetExports::noSheetMessage());
         return;
     }
-    const ExamPaper paper = examPaper(m_model->levelParams().value(0), *m_model->sheet(), false);
+    const QString levelName = m_model->levelParams().value(0);
+    const ExamPaper paper = examPaper(levelName, *m_model->sheet(), false);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(paper.title);
+    // The name a printer's "print to file" proposes, as the exports name the paper.
+    printer.setDocName(QFileInfo(m_exports->proposedPath(PaperKind::Pdf, levelName, m_model->sheetSeed()))
+                           .completeBaseName());
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("打印预览"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&paper](QPrinter* target) { paintPaper(paper, *target); });
+    // The PDF of the preview is the PDF export: save dialog, answer key, message.
+    if (auto* toolbar = preview.findChild<QToolBar*>()) {
+        toolbar->addSeparator();
+        QAction* pdf = toolbar->addAction(QStringLiteral("导出为PDF文件..."));
+        pdf->setObjectName(QStringLiteral("previewpdf"));
+        connect(pdf, &QAction::triggered, &preview, [this] { exportPaper(PaperKind::Pdf); });
+    }
     preview.exec();
 }
 

@@ -11,6 +11,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QFile>
 
 #include <algorithm>
@@ -114,7 +116,7 @@ public:
 
     bool isActive() const { return m_painter.isActive(); }
 
-    void paint(const ExamPaper& paper)
+    PaperPages paint(const ExamPaper& paper)
     {
         paragraph(paper.title, Face::Heiti, kTitleSize, Qt::AlignHCenter);
         skipLine();
@@ -128,6 +130,8 @@ public:
             skipLine();
             skipLine();
         }
+        m_pages.pages = m_page + 1;
+        return m_pages;
     }
 
 private:
@@ -136,25 +140,42 @@ private:
         return {x * m_scale, y * m_scale, w * m_scale, h * m_scale};
     }
 
-    // A new page unless `height` more points fit on this one (or the page is still empty).
-    void keep(double height)
+    // A new page unless `height` more points fit on this one (or the page
+    // is still empty); true when a page was begun.
+    bool keep(double height)
     {
         if (m_y + height <= m_bottom || m_y <= kMarginTopBottom)
-            return;
+            return false;
         m_device.newPage();
+        ++m_page;
         m_y = kMarginTopBottom;
+        return true;
     }
 
     void skipLine() { m_y += lineHeight(kBodySize); }
 
+    // A paragraph wraps within the text width: between words, and inside a
+    // word too long for a line (a long level name in the title).
     void paragraph(const QString& text, Face face, double size, Qt::Alignment align)
     {
-        keep(lineHeight(size));
-        m_painter.setFont(paperFont(face, size));
+        QTextOption option(align);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextLayout layout(text, paperFont(face, size), &m_device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const double slot = lineHeight(size) * m_scale;  // each line centred in a slot of the paper's line height
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(m_textWidth * m_scale);
+            line.setPosition(QPointF(0, slot * lines + (slot - line.height()) / 2));
+            ++lines;
+        }
+        layout.endLayout();
+        const double height = lineHeight(size) * qMax(lines, 1);
+        keep(height);
         m_painter.setPen(Qt::black);
-        m_painter.drawText(device(kMarginLeftRight, m_y, m_textWidth, lineHeight(size)), align | Qt::AlignVCenter,
-                           text);
-        m_y += lineHeight(size);
+        layout.draw(&m_painter, QPointF(kMarginLeftRight * m_scale, m_y * m_scale));
+        m_y += height;
     }
 
     void cell(double x, double width, double height, const CellText& text)
@@ -220,17 +241,28 @@ private:
             paragraph(paper.addSubHeading, Face::Kaiti, kBodySize, Qt::AlignLeft);
     }
 
+    // A table that fits on a page starts on a new page rather than split;
+    // a longer one repeats its header row at the top of each further page.
     void section(const PaperTable& table)
     {
-        keep(lineHeight(kBodySize) + kHeaderHeight + kRowHeight);
+        const double heading = lineHeight(kBodySize);
+        keep(tableFitsOnAPage(table) ? heading + kHeaderHeight + kRowHeight * double(table.rows.size())
+                                     : heading + kHeaderHeight + kRowHeight);
         paragraph(table.heading, Face::Kaiti, kBodySize, Qt::AlignLeft);
+        PaperPages::Table& placed = m_pages.tables.emplace_back();
+        placed.firstPage = m_page;
         const QList<double> widths{kSectionColumns[0], kSectionColumns[1], kSectionColumns[2]};
         QList<CellText> header;
         for (const QString& label : paperTableHeader())
             header.append({{label}});
         row(kMarginLeftRight, widths, kHeaderHeight, header);
+        ++placed.headerRows;
         for (const PaperRow& r : table.rows) {
-            keep(kRowHeight);
+            if (keep(kRowHeight)) {
+                row(kMarginLeftRight, widths, kHeaderHeight, header);
+                ++placed.headerRows;
+            }
+            placed.lastPage = m_page;
             row(kMarginLeftRight, widths, kRowHeight,
                 {{{r.number}},
                  {{r.item}, Qt::AlignRight, Face::Numeral, false, kItemRightIndent},
@@ -240,6 +272,8 @@ private:
 
     QPagedPaintDevice& m_device;
     QPainter m_painter;
+    PaperPages m_pages;
+    int m_page = 0;
     double m_scale = 1;
     double m_y = 0;
     double m_bottom = 0;
@@ -248,12 +282,11 @@ private:
 
 }  // namespace
 
-void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device)
+PaperPages paintPaper(const ExamPaper& paper, QPagedPaintDevice& device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     PaperPainter painter(device);
-    if (painter.isActive())
-        painter.paint(paper);
+    return painter.isActive() ? painter.paint(paper) : PaperPages{};
 }
 
 void preparePaperFonts()

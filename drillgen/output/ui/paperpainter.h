@@ -4,6 +4,8 @@
 
 #include "common/textfile.h"
 
+#include <QList>
+
 class QPagedPaintDevice;
 
 namespace drillgen {
@@ -13,7 +15,18 @@ namespace drillgen {
 // division tables. One layout for the PDF, the print preview and the printer.
 // A grid block, and a heading with the first row under it, never break
 // across pages.
-void paintPaper(const ExamPaper& paper, QPagedPaintDevice& device);
+// A × or ÷ table that fits on a page is drawn whole on one page; a longer
+// one repeats its header row on each page. What fell where comes back.
+struct PaperPages {
+    struct Table {
+        int firstPage = 0;  // counted from 0
+        int lastPage = 0;
+        int headerRows = 0;  // drawn header rows: 1, or one per page of a long table
+    };
+    int pages = 0;
+    QList<Table> tables;
+};
+PaperPages paintPaper(const ExamPaper& paper, QPagedPaintDevice& device);
 
 // Registers the numeral font; once on the GUI thread before papers are
 // drawn on other threads.
