@@ -83,6 +83,8 @@ void MentalPractice::startOrStop()
 
 void MentalPractice::stop()
 {
+    if (m_running)
+        Q_EMIT runEnded();
     m_running = false;
     m_clock.stop();
     m_answerEnabled = false;
@@ -104,6 +106,7 @@ bool MentalPractice::showSelectedQuestion()
 {
     m_question = questionPart(m_questions.selectedLine());
     m_shownQuestion = m_question;
+    m_questionClock.start();
     return m_question.size() <= kLongestShownQuestion;
 }
 
@@ -145,6 +148,8 @@ void MentalPractice::tick()
 
 void MentalPractice::checkAnswer()
 {
+    const qint64 spent = m_questionClock.elapsed();
+    const int correctBefore = m_correct;
     const int row = m_questions.selectedRow();
     ++m_answered;
     const double value = questionValue(m_question);
@@ -161,6 +166,7 @@ void MentalPractice::checkAnswer()
                          QStringLiteral("错了"), common::MessageIcon::Warning);
         marked = m_question + valueText + QStringLiteral("  ×");
     }
+    Q_EMIT answerMarked(m_question, m_answer, m_correct > correctBefore, spent);
     m_questions.replaceLine(row, marked);
     m_rateText = abacus::rateText(m_correct, m_answered);
     if (m_questions.hasRow(row + 1))
@@ -176,6 +182,7 @@ void MentalPractice::moveOnAfter(int row)
     if (!showSelectedQuestion()) {
         // The box keeps its answer; the run waits at this question.
         m_running = false;
+        Q_EMIT runEnded();
         m_clock.stop();
         Q_EMIT stateChanged();
         m_dialogs.inform(kTooLongNext);

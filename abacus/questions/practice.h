@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -80,6 +81,11 @@ Q_SIGNALS:
     void stateChanged();
     // The window gives the keyboard focus to the control of this objectName.
     void focusRequested(const QString& objectName);
+    // A typed answer was marked: the question (up to its "="), the answer,
+    // and the time from showing the question to Enter.
+    void answerMarked(const QString& question, const QString& answer, bool right, qint64 milliseconds);
+    // A run stopped (finished, stopped, or halted at a question too long to show).
+    void runEnded();
 
 private:
     void resetStatistics();
@@ -93,6 +99,7 @@ private:
     common::UserDialogs& m_dialogs;
     PracticeHooks m_hooks;
     QTimer m_clock;
+    QElapsedTimer m_questionClock;  // since the question was shown
     bool m_shown = false;
     bool m_cursorToFront = false;
     bool m_running = false;

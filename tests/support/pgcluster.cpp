@@ -18,7 +18,8 @@ const QString kBin = QStringLiteral("/usr/lib/postgresql/15/bin/");
 
 bool runningAsRoot() { return geteuid() == 0; }
 
-// A port nobody listens on right now (the kernel's choice).
+}  // namespace
+
 int freePort()
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -36,6 +37,8 @@ int freePort()
     close(fd);
     return port;
 }
+
+namespace {
 
 bool runProcess(const QString& program, const QStringList& arguments, QString* output, int timeoutMs)
 {

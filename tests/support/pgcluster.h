@@ -9,6 +9,9 @@
 
 namespace testsupport {
 
+// A TCP port of 127.0.0.1 nobody listens on right now (the kernel's choice).
+int freePort();
+
 // A throwaway PostgreSQL 15 cluster for one test run: initdb in a temporary
 // folder, a server on a free port of 127.0.0.1 (trust authentication, no
 // password), stopped and removed at the end. Run as root, the tools run as

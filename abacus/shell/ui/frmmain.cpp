@@ -3,6 +3,8 @@
 #include "abacus/addsub/ui/recordlist.h"
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
+#include "abacus/shell/lessonrecording.h"
+#include "results/recorder.h"
 #include "common/ui/qtplatform.h"
 
 #include <QFrame>
@@ -76,6 +78,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     m_layout.place(m_listkj, {240, 6840, 3615, 2400}, 9);
 
     buildMenus();
+    buildPupilMenu();
     connectBoard();
     connectDemonstrator();
     connectTools();

@@ -23,11 +23,16 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
+namespace results {
+class Recorder;
+}
+
 namespace abacus {
 
 class BoardWidget;
 class EffectPlayer;
 class FlashPanel;
+class LessonRecording;
 class PracticePanel;
 class RulerCaption;
 
@@ -102,6 +107,7 @@ public:
     QMenu* m_meview = nullptr;
     QMenu* m_metool = nullptr;
     QMenu* m_mehelp = nullptr;
+    QMenu* m_mepupil = nullptr;  // 学员
     QMenu* m_mejjcc = nullptr;   // operator popup
     QMenu* m_meinout = nullptr;  // 出入 popup of the record and question list
     QList<QAction*> m_menuedit, m_menuchuti, m_menuview, m_menutool, m_menuhelp, m_menujjcc, m_menuinout;
@@ -159,6 +165,16 @@ private:
     FlashPanel* makeFlashPanel();
     void showFlashPanel(bool shown);
 
+    // frmmain_pupils.cpp: the 学员 menu and 设置 › 成绩数据库.
+    void buildPupilMenu();
+    // The last pupil again; with a school's server, what waits in the outbox
+    // is sent once the window shows.
+    void restorePupil();
+    void showPupilInTitle();
+    void choosePupil();
+    void showPupilList(bool choosing);
+    void chooseResultsDatabase();
+
     // frmmain_shell.cpp
     void loadInstallPictures();
     void applySettings(const StoredSettings& settings);
@@ -177,6 +193,8 @@ private:
 
     Platform m_platform;
     std::unique_ptr<AbacusModel> m_model;
+    std::unique_ptr<results::Recorder> m_recorder;
+    std::unique_ptr<LessonRecording> m_lessons;
     std::unique_ptr<ToolsHost> m_toolsHost;
     std::unique_ptr<ArithmeticTools> m_tools;
     EffectPlayer* m_player = nullptr;

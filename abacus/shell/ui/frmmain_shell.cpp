@@ -4,6 +4,7 @@
 
 #include "abacus/board/ui/boardwidget.h"
 #include "abacus/board/ui/effectplayer.h"
+#include "abacus/shell/lessonrecording.h"
 #include "common/paths.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ void Frmmain::startUp(const QStringList& arguments)
     m_settingsStored = true;
     attachStartSkin(settings.skin);
     centreOnScreen();
+    restorePupil();
 }
 
 void Frmmain::centreOnScreen()
@@ -112,6 +114,7 @@ void Frmmain::closeEvent(QCloseEvent* event)
         writeSettings(store, settings);
         writeFlashSettings(store, m_model->flash().settings());
     }
+    m_lessons->finish();
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 #include "headless_flash.h"
 #include "headless_tools.h"
 #include "headless_questions.h"
+#include "headless_results.h"
 
 #include "abacus/shell/abacusmodel.h"
 #include "abacus/shell/demorun.h"
@@ -30,7 +31,13 @@ const QString kHelp = QStringLiteral(
     "  abacus --generate add|sub|mul|div [--count N] [--digits D] [--decimals K] [--seed S]\n"
     "                              输出出题菜单所出的题目 (默认 20 题、4 位整数、0 位小数)\n"
     "  abacus --read-bank 文件     输出启动时从题库文件读入的题目\n"
-    "  abacus --mark 文件          批改题库文件中的答案并输出成绩\n"
+    "  abacus --mark 文件 [--pupil 姓名] [--results-db 地址]\n"
+    "                              批改题库文件中的答案并输出成绩; 有 --pupil 时\n"
+    "                              把这次测试记入该学员的成绩 (新学员自动加入名单)\n"
+    "  abacus --results [--pupil 姓名] [--results-db 地址]\n"
+    "                              以 CSV 输出成绩记录 (时间,学员,项目,题数,答对,用时秒,编号)\n"
+    "                              地址: postgresql://用户@服务器[:端口]/数据库[?sslmode=...]\n"
+    "                              (密码写在 ~/.pgpass 中); 不给地址时用 设置 › 成绩数据库 的选择\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --first-paint        正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
@@ -104,7 +111,7 @@ bool isHeadlessCommand(const QStringList& arguments)
     return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) ||
            arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
            arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say")) ||
-           isQuestionCommand(arguments);
+           isQuestionCommand(arguments) || isResultsCommand(arguments);
 }
 
 int runHeadless(const QStringList& arguments)
@@ -121,6 +128,8 @@ int runHeadless(const QStringList& arguments)
         return runSay(arguments);
     if (isQuestionCommand(arguments))
         return runQuestionCommand(arguments);
+    if (isResultsCommand(arguments))
+        return runResultsCommand(arguments);
     common::printOut(kHelp);
     return 0;
 }

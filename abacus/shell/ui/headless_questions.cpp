@@ -1,4 +1,5 @@
 #include "headless_questions.h"
+#include "headless_results.h"
 
 #include "abacus/questions/marking.h"
 #include "abacus/questions/questionbank.h"
@@ -118,9 +119,12 @@ int runReadBank(const QStringList& arguments)
 
 int runMark(const QStringList& arguments)
 {
+    if (const auto refused = refuseMarkOptions(arguments))
+        return *refused;
     std::optional<QStringList> lines = bankOption(arguments, kMark);
     if (!lines)
         return 2;
+    const QStringList answered = *lines;
     const TestScore score = markTestLines(*lines);
     if (score.questions == 0) {
         common::printError(QStringLiteral("题库文件 %1 中没有题目")
@@ -129,7 +133,7 @@ int runMark(const QStringList& arguments)
     }
     common::printOut(lines->join(u'\n'));
     common::printOut(score.summary());
-    return 0;
+    return recordMarkedTest(arguments, answered);
 }
 
 }  // namespace

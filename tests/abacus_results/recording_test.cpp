@@ -1,0 +1,75 @@
+#include "abacus/shell/lessonrecording.h"
+#include "abacus_questions/modelfixture.h"
+
+namespace {
+
+using results::Activity;
+
+// The practice of the model, recorded into a store of its own data folder.
+struct Recording : QuestionsModel {
+    QTemporaryDir data;
+    QStringList told;
+    std::unique_ptr<results::Recorder> recorder;
+    std::unique_ptr<abacus::LessonRecording> lessons;
+
+    Recording()
+    {
+        testsupport::settingsFolder();
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        recorder = std::make_unique<results::Recorder>([this](const QString& m) { told << m; });
+        lessons = std::make_unique<abacus::LessonRecording>(model, *recorder);
+    }
+    void answer(const QString& text)
+    {
+        abacus::MentalPractice& practice = model.practice();
+        practice.setAnswer(text);
+        practice.typeAnswerKey(u'\r', int(text.size()));
+    }
+    QList<results::SessionRecord> sessions() { return *recorder->store()->sessions({}); }
+};
+
+TEST_F(Recording, APracticeRunIsRecordedWithEveryTypedAnswerWhenItEnds)
+{
+    recorder->setPupil(QStringLiteral("王小明"), false);
+    model.questions().setLines({QStringLiteral("123＋456="), QStringLiteral("1+1="), QStringLiteral("0.1+0.2=")});
+    model.practice().startOrStop();
+    answer(QStringLiteral("579"));
+    answer(QStringLiteral("3"));
+    EXPECT_TRUE(sessions().isEmpty());  // the run goes on
+    answer(QStringLiteral("0.30"));
+    const auto recorded = sessions();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].pupil, QStringLiteral("王小明"));
+    EXPECT_EQ(recorded[0].activity, Activity::Practice);
+    EXPECT_EQ(recorded[0].itemCount, 3);
+    EXPECT_EQ(recorded[0].rightCount, 2);
+    const auto items = *recorder->store()->items(recorded[0].uuid);
+    ASSERT_EQ(items.size(), 3);
+    const QStringList expected[] = {{QStringLiteral("123＋456="), QStringLiteral("579"), QStringLiteral("1")},
+                                    {QStringLiteral("1+1="), QStringLiteral("3"), QStringLiteral("0")},
+                                    {QStringLiteral("0.1+0.2="), QStringLiteral("0.30"), QStringLiteral("1")}};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ((QStringList{items[n].question, items[n].answer, QString::number(items[n].right)}), expected[n]);
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(Recording, AStoppedRunKeepsWhatWasAnsweredAndWithoutAPupilNothingIsKept)
+{
+    model.questions().setLines({QStringLiteral("1+2="), QStringLiteral("2+2="), QStringLiteral("3+2=")});
+    model.practice().startOrStop();
+    answer(QStringLiteral("3"));
+    model.practice().startOrStop();  // stop
+    EXPECT_TRUE(sessions().isEmpty());
+
+    recorder->setPupil(QStringLiteral("李雷"), false);
+    model.practice().startOrStop();  // goes on at the second line
+    answer(QStringLiteral("4"));
+    model.practice().stop();
+    model.practice().stop();  // a second stop records nothing more
+    const auto recorded = sessions();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].itemCount, 1);
+    EXPECT_EQ(recorded[0].rightCount, 1);
+}
+
+}  // namespace
