@@ -69,3 +69,37 @@ TEST_F(DrillgenModelFixture, AnUnusableLevelFileIsReportedAndLeavesNoLevel)
     EXPECT_FALSE(model.chooseLevel(0));
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
+
+// Each sheet from a seed of its own: the first the given one, then the
+// next; a seed makes its sheet again, and a refused level uses none up.
+// The answers for marking and the 成绩 dialog are the printed ones.
+TEST(DrillgenModelSeeds, EachSheetHasItsSeedAndPrintedAnswers)
+{
+    QTemporaryDir dir;
+    testsupport::FakeDialogs dialogs;
+    TestLevel broken = named("坏的等级");
+    broken.rows = 21;
+    const QString file = testlevels::writeLevelFile(dir.path(), {named("测试二级").line(), broken.line()});
+    DrillgenModel model(dialogs, quint64(40));
+    ASSERT_TRUE(model.loadLevels(file));
+    EXPECT_FALSE(model.sheetSeed());
+    ASSERT_TRUE(model.chooseLevel(0));
+    EXPECT_EQ(model.sheetSeed(), 40u);
+    EXPECT_FALSE(model.chooseLevel(1));
+    ASSERT_TRUE(model.chooseLevel(0));
+    EXPECT_EQ(model.sheetSeed(), 41u);
+
+    DrillgenModel again(dialogs, quint64(41));
+    ASSERT_TRUE(again.loadLevels(file));
+    ASSERT_TRUE(again.chooseLevel(0));
+    EXPECT_EQ(again.sheet()->editorText, model.sheet()->editorText);
+
+    const SheetAnswers answers = model.answers();
+    ASSERT_FALSE(answers.mul.isEmpty());
+    for (const QStringList* section : {&answers.mul, &answers.div})
+        for (const QString& answer : *section) {
+            if (!answer.isEmpty()) {
+                EXPECT_EQ(answer.size() - answer.indexOf(u'.'), 3) << answer.toStdString();  // two decimals
+            }
+        }
+}

@@ -172,7 +172,6 @@ TEST(ExportsWindowSeeds, TheProposedNameCarriesTheLevelTheDayAndTheSheetsSeed)
     window.findChild<QAction*>("menufile_2")->trigger();
     ASSERT_EQ(fake.saveRequests.size(), 1);
     const QString proposed = fake.saveRequests.first().defaultPath;
-    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(install.path()).absoluteFilePath());
     EXPECT_TRUE(QRegularExpression("^测试一级-20\\d{6}-43\\.docx$").match(QFileInfo(proposed).fileName()).hasMatch())
         << proposed.toStdString();
     common::setInstallDir({});

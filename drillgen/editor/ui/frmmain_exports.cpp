@@ -12,14 +12,27 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace drillgen {
+namespace {
+
+const QString kExportFolderKey = QStringLiteral("Exports/Folder");
+
+QSettings& exportSettings()
+{
+    static QSettings store(QStringLiteral("drillgen"), QStringLiteral("drillgen"));
+    return store;
+}
+
+}  // namespace
 
 void Frmmain::connectExports()
 {
     m_exports = std::make_unique<SheetExports>(*m_dialogs, *m_desktop, writePaperPdf);
+    m_exports->setFolder(exportSettings().value(kExportFolderKey).toString());
 
     // The PDF and printing items follow the office exports, before 退出.
     m_menupdf = new QAction(QStringLiteral("导出为PDF文件(&P)"), m_mnfile);
@@ -45,16 +58,21 @@ void Frmmain::connectExports()
 
 void Frmmain::exportPaper(PaperKind kind)
 {
+    // The bar shows once writing begins, not while the save dialog is open.
     m_pbar->setRange(0, 1);
     m_pbar->setValue(0);
-    m_pbar->show();
-    m_exports->exportPaper(kind, m_model->levelParams(), m_model->sheet(), m_model->sheetSeed(),
-                           [this](int value, int maximum) {
-                               m_pbar->setRange(0, maximum);
-                               m_pbar->setValue(value);
-                               m_pbar->repaint();  // drawn at once, without running other events mid-export
-                           });
+    const bool written = m_exports->exportPaper(kind, m_model->levelParams(), m_model->sheet(),
+                                                m_model->sheetSeed(), [this](int value, int maximum) {
+                                                    m_pbar->setRange(0, maximum);
+                                                    m_pbar->setValue(value);
+                                                    m_pbar->show();
+                                                    // drawn at once, without running other events mid-export
+                                                    m_pbar->repaint();
+                                                });
     m_pbar->hide();
+    // The next export, also after a restart, starts in the folder used last.
+    if (written && exportSettings().value(kExportFolderKey).toString() != m_exports->folder())
+        exportSettings().setValue(kExportFolderKey, m_exports->folder());
 }
 
 void Frmmain::showPrintPreview()
