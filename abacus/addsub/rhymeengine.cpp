@@ -9,13 +9,10 @@ bool isDigit(int n) { return n >= 0 && n <= 9; }
 // The rhyme names digits 1..9 in Chinese numerals.
 QChar numeral(int n) { return QStringLiteral("〇一二三四五六七八九").at(n); }
 
-struct Rule {
-    QString rhyme;
-    QString method;
-};
+}  // namespace
 
 // d: digit before, n: digit added.
-Rule additionRule(int d, int n)
+RhymeEngine::Rule RhymeEngine::additionRule(int d, int n)
 {
     const int a = d % 5;
     const int b = n % 5;
@@ -32,7 +29,7 @@ Rule additionRule(int d, int n)
 }
 
 // d: digit before, n: digit taken away.
-Rule subtractionRule(int d, int n)
+RhymeEngine::Rule RhymeEngine::subtractionRule(int d, int n)
 {
     const bool borrow = n > d;
     const int r = borrow ? d - n + 10 : d - n;
@@ -46,8 +43,6 @@ Rule subtractionRule(int d, int n)
         return {numeral(n) + u'上' + numeral(5 - n) + QStringLiteral("去五"), QStringLiteral("破五减")};
     return {numeral(n) + u'下' + numeral(n), QStringLiteral("直减")};
 }
-
-}  // namespace
 
 // 零档跳过, 2 blanks, 3 U+3000 │ 4 blanks, 5 U+3000, 6 blanks │
 const QString RhymeEngine::kZeroDigitText =

@@ -12,6 +12,14 @@ namespace abacus {
 // line (rhyme │ method │ board) per rod touched.
 class RhymeEngine {
 public:
+    // The rhyme and method of one rod: digit d before, digit n added or taken away.
+    struct Rule {
+        QString rhyme;
+        QString method;
+    };
+    static Rule additionRule(int d, int n);
+    static Rule subtractionRule(int d, int n);
+
     RhymeEngine(Board& board, CalculationRecord& record) : m_board(board), m_record(record) {}
 
     // n = 0..9 on rod 0..14. Carries are recorded after this rod's line

@@ -55,21 +55,23 @@ void Board::toggleBead(int rod, int bead)
 {
     if (!isRod(rod) || bead < 1 || bead > 5)
         return;
-    const int d = digit(rod);
-    const int upper = d >= 5 ? 5 : 0;
-    const int lower = d % 5;
-    int result = d;
-    if (bead == 5)
-        result = upper ? lower : d + 5;
-    else if (lower < bead)  // bead q at rest: beads 1..q go to the beam
-        result = upper + bead;
-    else  // bead q counted: beads q..4 return
-        result = upper + bead - 1;
+    const int result = digitAfterToggle(digit(rod), bead);
     setDigit(rod, result);
     m_presentation.append({Effect::Kind::Bead, rod, result});
     moveCursor(rod);
     m_clearEnabled = true;
     playSound(QStringLiteral("click.wav"));
+}
+
+int Board::digitAfterToggle(int digit, int bead)
+{
+    const int upper = digit >= 5 ? 5 : 0;
+    const int lower = digit % 5;
+    if (bead == 5)
+        return upper ? lower : digit + 5;
+    if (lower < bead)  // bead q at rest: beads 1..q go to the beam
+        return upper + bead;
+    return upper + bead - 1;  // bead q counted: beads q..4 return
 }
 
 void Board::setCursorRod(int rod)

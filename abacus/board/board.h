@@ -41,6 +41,8 @@ public:
     // beam; 5 upper), keeps string, label and cursor in step, then clicks.
     // A rod outside 0..14 changes nothing.
     void toggleBead(int rod, int bead);
+    // The digit a rod showing `digit` shows after toggleBead(rod, bead).
+    static int digitAfterToggle(int digit, int bead);
 
     // Moves the cursor without touching beads (board keys "." and "0").
     void setCursorRod(int rod);

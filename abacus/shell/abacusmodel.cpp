@@ -80,6 +80,8 @@ void AbacusModel::chooseQuestionItem(int index)
 
 void AbacusModel::clearBoard()
 {
+    if (beadQuestionOpen())
+        return;
     saveAnswer();
     m_demo.resetBoard();
     m_demo.clearOperands();
@@ -126,7 +128,10 @@ void AbacusModel::clickBead(int imageIndex)
     if (imageIndex < 1 || imageIndex > 5 * Board::kRods)
         return;
     const geometry::BeadRef bead = geometry::beadOfImage(imageIndex);
-    m_board.toggleBead(bead.rod, bead.bead);
+    if (beadQuestionOpen())
+        m_beads.click(bead.rod, bead.bead);
+    else
+        m_board.toggleBead(bead.rod, bead.bead);
     showBoardValue();
 }
 
@@ -137,6 +142,8 @@ void AbacusModel::typeBoardKey(QChar key)
         m_board.setCursorRod(cursor - 1);  // nothing past rod 0
     else if (key == u'0')
         m_board.setCursorRod(cursor + 1);  // nothing past rod 14
+    else if (key >= u'1' && key <= u'5' && beadQuestionOpen())
+        m_beads.click(cursor, key.digitValue());
     else if (key >= u'1' && key <= u'5')
         m_board.toggleBead(cursor, key.digitValue());
     else if (key == u'6')
@@ -146,6 +153,8 @@ void AbacusModel::typeBoardKey(QChar key)
 
 void AbacusModel::clickCaption(int index)
 {
+    if (beadQuestionOpen())
+        return;  // the question's place values stay
     if (index == 0)
         m_board.shiftRuler(Board::Direction::Right);
     else if (index == Board::kRods - 1)

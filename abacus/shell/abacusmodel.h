@@ -5,6 +5,7 @@
 #include "abacus/addsub/questionlist.h"
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
+#include "abacus/beads/beadpractice.h"
 #include "abacus/board/presentation.h"
 #include "abacus/flash/flashdrill.h"
 #include "abacus/muldiv/muldivmethods.h"
@@ -37,6 +38,10 @@ public:
     FlashDrill& flash() { return m_flash; }
     QuestionMenu& mechuti() { return m_questionMenu; }  // the 出题 menu
     MentalPractice& practice() { return m_practice; }
+    // 拨珠练习: while a question is being worked, bead clicks and the bead
+    // keys go to it, and clearing the board or shifting the ruler waits.
+    BeadPractice& beads() { return m_beads; }
+    bool beadQuestionOpen() const { return m_beads.isActive() && !m_beads.isFinished(); }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
 
@@ -153,6 +158,7 @@ private:
     FlashDrill m_flash{[this] { return m_board.soundOn(); }};
     QuestionMenu m_questionMenu;
     MentalPractice m_practice;
+    BeadPractice m_beads{m_board};
     TestMode m_test;
     QString m_resultText;
     bool m_rodsShown = true;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 
 namespace abacus {
@@ -82,6 +83,32 @@ void BoardWidget::resetDigits()
 {
     m_digits.fill(0);
     update();
+}
+
+void BoardWidget::setHighlightedRod(int rod)
+{
+    m_highlightedRod = rod;
+    update();
+}
+
+void BoardWidget::flashRod(int rod)
+{
+    constexpr int kFlashMs = 400;
+    m_flashedRod = rod;
+    update();
+    QTimer::singleShot(kFlashMs, this, [this, rod] {
+        if (m_flashedRod == rod) {
+            m_flashedRod = -1;
+            update();
+        }
+    });
+}
+
+void BoardWidget::paintRodBand(QPainter& painter, int rod, const QColor& colour) const
+{
+    if (rod < 0 || rod >= kRods)
+        return;
+    painter.fillRect(QRectF(g::rodX(rod) - g::kRodPitch / 2 + 30, 0, g::kRodPitch - 60, g::kBoardHeight), colour);
 }
 
 void BoardWidget::setCursorRod(int rod)
@@ -193,6 +220,8 @@ void BoardWidget::paintEvent(QPaintEvent*)
     painter.scale(scale(), scale());
     painter.translate(kFrameLeft, kFrameTop);
     paintFrame(painter);
+    paintRodBand(painter, m_highlightedRod, QColor(255, 214, 0, 110));
+    paintRodBand(painter, m_flashedRod, QColor(230, 0, 0, 150));
     if (m_rodsShown)
         paintRodsAndBeam(painter);
     for (int rod = 0; rod < kRods; ++rod)

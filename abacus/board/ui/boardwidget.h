@@ -44,6 +44,13 @@ public:
     // ruler shift.
     QColor backgroundSample() const;
 
+    // Guided practice: a soft band behind the rod being worked (-1: none), and
+    // a short red flash of a rod after a wrong click.
+    void setHighlightedRod(int rod);
+    int highlightedRod() const { return m_highlightedRod; }
+    void flashRod(int rod);
+    int flashedRod() const { return m_flashedRod; }
+
     // Where bead q of rod p stands now, in widget pixels.
     QPoint beadCentre(int rod, int bead) const;
 
@@ -72,6 +79,7 @@ private:
     int beadAt(const QPointF& boardTwips) const;
     void placeCursor();
     void paintFrame(QPainter& painter) const;
+    void paintRodBand(QPainter& painter, int rod, const QColor& colour) const;
     void paintRodsAndBeam(QPainter& painter) const;
     void paintBead(QPainter& painter, const QRectF& rect) const;
     const QPixmap& scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size) const;
@@ -87,6 +95,8 @@ private:
     mutable QPixmap m_beadScaled;
     bool m_rodsShown = true;
     int m_cursorRod = 2;
+    int m_highlightedRod = -1;
+    int m_flashedRod = -1;
     RodCursor* m_cursor = nullptr;
 };
 

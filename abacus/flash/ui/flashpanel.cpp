@@ -1,5 +1,7 @@
 #include "flashpanel.h"
 
+#include "common/ui/panelcard.h"
+
 #include "flashdisplay.h"
 
 #include "common/numbers.h"
@@ -28,8 +30,6 @@ namespace {
 const QString kStart = QStringLiteral("开始(&S)");
 const QString kStop = QStringLiteral("停止(&S)");
 const QString kIdleHint = QStringLiteral("选好级别和方式，按“开始”或回车键。\n数字一个接一个闪现，请在心中用算盘累加，最后输入总和。");
-const QColor kPanelColour(250, 243, 226);
-const QColor kPanelEdge(168, 132, 88);
 const QColor kTallyRed(200, 0, 0);
 const QColor kLabelBlue(0, 0, 128);
 
@@ -343,13 +343,6 @@ void FlashPanel::changeEvent(QEvent* event)
         scaleFonts();
 }
 
-void FlashPanel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kPanelEdge, 2));
-    painter.setBrush(kPanelColour);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-}
+void FlashPanel::paintEvent(QPaintEvent*) { common::paintPanelCard(*this); }
 
 }  // namespace abacus

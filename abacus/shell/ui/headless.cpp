@@ -1,4 +1,5 @@
 #include "headless.h"
+#include "headless_beads.h"
 #include "headless_flash.h"
 #include "headless_tools.h"
 #include "headless_questions.h"
@@ -38,6 +39,11 @@ const QString kHelp = QStringLiteral(
     "                              以 CSV 输出成绩记录 (时间,学员,项目,题数,答对,用时秒,编号)\n"
     "                              地址: postgresql://用户@服务器[:端口]/数据库[?sslmode=...]\n"
     "                              (密码写在 ~/.pgpass 中); 不给地址时用 设置 › 成绩数据库 的选择\n"
+    "  abacus --bead-practice 题目 --clicks \"档,珠 档,珠 ...\"\n"
+    "                              从空盘起按这些拨珠做一道加减题 (档 0-14，珠 1-4 下珠、5 上珠)，\n"
+    "                              每次拨珠输出一行 (对/错及所计口诀、算盘)，再输出结果和每句口诀的次数、错数\n"
+    "  abacus --targeted-questions --rhymes \"口诀1,口诀2,...\" [--count N] [--digits D] [--seed S]\n"
+    "                              输出针对这些口诀的加减题 (默认 20 题、4 位)\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --first-paint        正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
@@ -111,7 +117,7 @@ bool isHeadlessCommand(const QStringList& arguments)
     return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) ||
            arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
            arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say")) ||
-           isQuestionCommand(arguments) || isResultsCommand(arguments);
+           isQuestionCommand(arguments) || isBeadCommand(arguments) || isResultsCommand(arguments);
 }
 
 int runHeadless(const QStringList& arguments)
@@ -128,6 +134,8 @@ int runHeadless(const QStringList& arguments)
         return runSay(arguments);
     if (isQuestionCommand(arguments))
         return runQuestionCommand(arguments);
+    if (isBeadCommand(arguments))
+        return runBeadCommand(arguments);
     if (isResultsCommand(arguments))
         return runResultsCommand(arguments);
     common::printOut(kHelp);

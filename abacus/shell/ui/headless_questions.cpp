@@ -12,24 +12,6 @@
 #include <optional>
 
 namespace abacus {
-namespace {
-
-const QString kGenerate = QStringLiteral("--generate");
-const QString kReadBank = QStringLiteral("--read-bank");
-const QString kMark = QStringLiteral("--mark");
-
-std::optional<QuestionKind> kindOption(const QString& name)
-{
-    if (name == QStringLiteral("add"))
-        return QuestionKind::Addition;
-    if (name == QStringLiteral("sub"))
-        return QuestionKind::Subtraction;
-    if (name == QStringLiteral("mul"))
-        return QuestionKind::Multiplication;
-    if (name == QStringLiteral("div"))
-        return QuestionKind::Division;
-    return std::nullopt;
-}
 
 // The whole number after `option` within low..high; `fallback` without the
 // option; nothing (and a message) when it is missing, no number or out of range.
@@ -60,6 +42,25 @@ std::optional<std::unique_ptr<UniformSource>> randomOption(const QStringList& ar
         return std::nullopt;
     }
     return std::make_unique<SeededUniform>(seed);
+}
+
+namespace {
+
+const QString kGenerate = QStringLiteral("--generate");
+const QString kReadBank = QStringLiteral("--read-bank");
+const QString kMark = QStringLiteral("--mark");
+
+std::optional<QuestionKind> kindOption(const QString& name)
+{
+    if (name == QStringLiteral("add"))
+        return QuestionKind::Addition;
+    if (name == QStringLiteral("sub"))
+        return QuestionKind::Subtraction;
+    if (name == QStringLiteral("mul"))
+        return QuestionKind::Multiplication;
+    if (name == QStringLiteral("div"))
+        return QuestionKind::Division;
+    return std::nullopt;
 }
 
 int runGenerate(const QStringList& arguments)
