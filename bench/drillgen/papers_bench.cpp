@@ -2,6 +2,7 @@
 // a file as the class sets write them (the sheet is made once, outside the
 // timing). tools/bench-exports.sh times whole class sets against one office
 // conversion.
+#include "common/paths.h"
 #include "drillgen/generator/level.h"
 #include "drillgen/generator/levelfile.h"
 #include "drillgen/generator/sheet.h"
@@ -21,6 +22,7 @@ using namespace drillgen;
 const Sheet& firstGradeSheet()
 {
     static const Sheet sheet = [] {
+        common::setInstallDir(QStringLiteral(SOURCE_DIR "/install"));  // the numeral font, embedded as installed
         const LevelFileResult read = readLevelFile(QStringLiteral(SOURCE_DIR "/install/等级标准.ini"));
         const Level level = checkLevel(splitLevelParams(read.levels.at(9).line)).level.value();  // 普通一级
         SeededRandom random(1);

@@ -235,10 +235,11 @@ QByteArray zipArchive(const QList<PackagePart>& parts, QString* error)
         // The fastest deflate level: the XML shrinks nearly as well, in a fraction of the time.
         // The small fixed parts are stored: zlib clears its tables for every deflated entry,
         // which costs more than those few bytes save.
-        const bool small = bytes.size() < kSmallestDeflatedPart;
+        // The embedded font is stored too: deflating it would double the cost of a document.
+        const bool stored = bytes.size() < kSmallestDeflatedPart || name.endsWith(QStringLiteral(".odttf"));
         if (index < 0 ||
-            zip_set_file_compression(archive, zip_uint64_t(index), small ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                     small ? 0 : 1) < 0) {
+            zip_set_file_compression(archive, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     stored ? 0 : 1) < 0) {
             if (index < 0)
                 zip_source_free(part);
             if (error)
