@@ -55,6 +55,13 @@ OutboxStore* Recorder::outboxStore()
 
 ResultsStore* Recorder::store() { return outboxStore(); }
 
+bool Recorder::hasPupils()
+{
+    ResultsStore* target = store();
+    const auto list = target ? target->pupils() : std::nullopt;
+    return list && !list->isEmpty();
+}
+
 bool Recorder::record(SessionRecord session)
 {
     if (session.pupil.isEmpty())

@@ -38,6 +38,9 @@ public:
     OutboxStore* outboxStore();
     const QString& lastError() const { return m_error; }
 
+    // Whether the store lists any pupil (false when it cannot be reached).
+    bool hasPupils();
+
     // Records the session for its pupil (the current one when it names none);
     // false when there is no pupil or the result could not be kept.
     bool record(SessionRecord session);

@@ -7,19 +7,6 @@
 namespace drillgen {
 namespace {
 
-// An addition/subtraction item (numbers on lines, "-" before subtracted
-// ones) written on one line.
-QString addSubQuestion(const QString& item)
-{
-    const QStringList numbers = item.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
-    QString line;
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        const QString& number = numbers.at(i);
-        line += i > 0 && !number.startsWith(u'-') ? u'+' + number : number;
-    }
-    return line + u'=';
-}
-
 QString normalizedCharacters(const QString& typed)
 {
     QString text;
@@ -38,6 +25,19 @@ QString normalizedCharacters(const QString& typed)
 }
 
 }  // namespace
+
+QString oneLineQuestion(const QString& item, TestSection section)
+{
+    if (section != TestSection::AddSub)
+        return item;
+    const QStringList numbers = item.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    QString line;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString& number = numbers.at(i);
+        line += i > 0 && !number.startsWith(u'-') ? u'+' + number : number;
+    }
+    return line + u'=';
+}
 
 const QStringList& answersOf(const SheetAnswers& answers, TestSection section)
 {
@@ -95,9 +95,7 @@ Marking markTest(const TestItems& items, const SheetAnswers& correct, const Shee
                 ++mark.right;
                 continue;
             }
-            const QString question =
-                section == TestSection::AddSub ? addSubQuestion(questions.at(i)) : questions.at(i);
-            marking.wrong.append({section, i, question, answered ? answer.trimmed() : QString(), expected});
+            marking.wrong.append({section, i, oneLineQuestion(questions.at(i), section), answered ? answer.trimmed() : QString(), expected});
         }
         if (mark.total > 0)
             marking.sections << mark;

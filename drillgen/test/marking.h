@@ -14,6 +14,10 @@ namespace drillgen {
 
 // Marking a handed-in test against the exact answers of its sheet.
 
+// An item on one line: addition/subtraction items (numbers on lines, "-"
+// before subtracted ones) as 12+34-5=, × and ÷ items as they are.
+QString oneLineQuestion(const QString& item, TestSection section);
+
 // The answers of one section, correct or typed.
 const QStringList& answersOf(const SheetAnswers& answers, TestSection section);
 

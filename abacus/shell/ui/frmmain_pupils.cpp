@@ -6,8 +6,7 @@
 #include "abacus/shell/lessonrecording.h"
 #include "results/recorder.h"
 #include "results/storesettings.h"
-#include "results/ui/databasedialog.h"
-#include "results/ui/pupillistdialog.h"
+#include "results/ui/pupilactions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -66,34 +65,9 @@ void Frmmain::choosePupil()
 
 void Frmmain::showPupilList(bool choosing)
 {
-    results::ResultsStore* store = m_recorder->store();
-    if (!store)
-        return;
-    using Mode = results::PupilListDialog::Mode;
-    results::PupilListDialog dialog(*store, *m_platform.dialogs, choosing ? Mode::Choose : Mode::Manage,
-                                    m_recorder->pupil(), this);
-    // The pupil working now follows a rename and goes with a removal.
-    connect(&dialog, &results::PupilListDialog::pupilRenamed, this, [this](const QString& from, const QString& to) {
-        if (from == m_recorder->pupil())
-            m_recorder->setPupil(to);
-    });
-    connect(&dialog, &results::PupilListDialog::pupilRemoved, this, [this](const QString& name) {
-        if (name == m_recorder->pupil())
-            m_recorder->setPupil(QString());
-    });
-    if (dialog.exec() == QDialog::Accepted && choosing)
-        m_recorder->setPupil(dialog.chosen());
+    results::showPupilList(*m_recorder, *m_platform.dialogs, choosing, this);
 }
 
-void Frmmain::chooseResultsDatabase()
-{
-    results::OutboxStore* store = m_recorder->outboxStore();
-    results::DatabaseDialog dialog(results::savedServerAddress(), results::OutboxStore::defaultLocalPath(),
-                                   store ? store->queuedCount() : 0, *m_platform.dialogs, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.address() == results::savedServerAddress())
-        return;
-    results::saveServerAddress(dialog.address());
-    m_recorder->reset();
-}
+void Frmmain::chooseResultsDatabase() { results::chooseDatabase(*m_recorder, *m_platform.dialogs, this); }
 
 }  // namespace abacus

@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "results/recorder.h"
+
 #include "commondialog.h"
 #include "numeralfont.h"
 
@@ -50,6 +52,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
                   : std::make_unique<DrillgenModel>(*m_dialogs, platform.seed.value_or(SeededRandom::clockSeed()));
 
     createMenus();
+    createPupilItems();
     createToolbar();
     m_workArea = new QStackedWidget(this);
     m_text1 = new QPlainTextEdit(m_workArea);
@@ -79,6 +82,7 @@ void Frmmain::startUp(const QString& levelFile)
 {
     m_model->loadLevels(levelFile);
     fillLevelMenus();
+    restorePupil();
     m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
     if (Pictest* panel = m_pictest.created())
         panel->setNumeralFont(m_numeralFontFamily);

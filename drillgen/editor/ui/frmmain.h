@@ -23,6 +23,10 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 
+namespace results {
+class Recorder;
+}
+
 namespace drillgen {
 
 class FindDialog;
@@ -142,6 +146,14 @@ private:
     void handIn();
     void showTestState();
 
+    // frmmain_pupils.cpp: the pupil taking the test and the results store.
+    void createPupilItems();
+    void restorePupil();
+    void showPupilInTitle();
+    bool choosePupil();
+    void chooseResultsDatabase();
+    void recordTest(const Marking& marking);
+
     // frmmain_exports.cpp
     void connectExports();
     void exportPaper(PaperKind kind);
@@ -150,6 +162,7 @@ private:
     std::unique_ptr<common::UserDialogs> m_dialogs;
     std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
+    std::unique_ptr<results::Recorder> m_recorder;
     QString m_numeralFontFamily;
     // The one open Find or Replace dialog; it deletes itself on closing.
     QPointer<FindDialog> m_findDialog;

@@ -7,6 +7,7 @@
 #include "drillgen/test/onscreentest.h"
 #include "drillgen/test/ui/markingdialog.h"
 #include "drillgen/test/ui/pictest.h"
+#include "results/recorder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,6 +43,13 @@ void Frmmain::connectTestCommands()
 
 void Frmmain::startTest()
 {
+    // The results of the test go to the pupil chosen here (Cancel: not recorded).
+    // Where nobody keeps a pupil list, nobody is asked.
+    if (!m_model->test().testing() && m_recorder->pupil().isEmpty() && m_recorder->hasPupils() &&
+        m_dialogs->askOkCancel(QStringLiteral("还没有选择学员。要记录这次测试的成绩，请点“确定”选择学员；"
+                                              "点“取消”则开始测试，但不记录成绩。"),
+                               QStringLiteral("选择学员")))
+        choosePupil();
     m_model->test().start();
 }
 
@@ -51,7 +59,9 @@ void Frmmain::handIn()
     if (test.testing()) {
         // The clock stops first: reading the result is no test time.
         test.clock().stop();
-        MarkingDialog result(test.mark(m_model->answers()), this);
+        const Marking marking = test.mark(m_model->answers());
+        recordTest(marking);
+        MarkingDialog result(marking, this);
         result.exec();
     }
     test.handIn();
