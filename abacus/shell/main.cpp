@@ -5,6 +5,7 @@
 
 #include "common/ui/appsetup.h"
 #include "common/ui/firstpaint.h"
+#include "results/ui/reportexport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,12 @@ int main(int argc, char* argv[])
     // A tool's values are texts: "abacus --amount --screenshot" asks for an amount.
     if (abacus::isScreenshotCommand(arguments) && !abacus::isToolCommand(arguments))
         return abacus::runScreenshot(argc, argv, arguments);
+    if (abacus::isHeadlessCommand(arguments) && results::wantsReportPdf(arguments)) {
+        // The report's charts and pages are drawn with the GUI's fonts, without a window.
+        results::useOffscreenWithoutDisplay();
+        QApplication app(argc, argv);
+        return abacus::runHeadless(arguments);
+    }
     if (abacus::isHeadlessCommand(arguments)) {
         QCoreApplication app(argc, argv);
         return abacus::runHeadless(arguments);

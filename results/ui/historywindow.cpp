@@ -99,7 +99,12 @@ struct HistoryWindow::ExtraTab {
 };
 
 HistoryWindow::HistoryWindow(ResultsStore& store, common::UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_history(store), m_dialogs(dialogs)
+    : HistoryWindow([&store] { return &store; }, dialogs, parent)
+{
+}
+
+HistoryWindow::HistoryWindow(StoreSource store, common::UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(std::move(store)), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Frmhistory"));
     setWindowTitle(QStringLiteral("成绩记录"));
@@ -121,10 +126,23 @@ HistoryWindow::HistoryWindow(ResultsStore& store, common::UserDialogs& dialogs, 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showChosenView(); });
     resize(1120, 780);
     // The view is read when it is first shown or chosen, not twice.
-    if (const auto pupils = m_history.pupils())
+    auto history = this->history();
+    if (!history)
+        return;
+    if (const auto pupils = history->pupils())
         fillPupils(*pupils);
     else
-        showError(m_history.lastError());
+        showError(history->lastError());
+}
+
+std::optional<History> HistoryWindow::history()
+{
+    ResultsStore* store = m_store ? m_store() : nullptr;
+    if (!store) {
+        showError(QStringLiteral("成绩数据库无法打开，没有可显示的成绩。"));
+        return std::nullopt;
+    }
+    return History(*store);
 }
 
 void HistoryWindow::showEvent(QShowEvent* event)
@@ -309,9 +327,12 @@ ReportFilter HistoryWindow::filter() const
 
 void HistoryWindow::refresh()
 {
-    const auto pupils = m_history.pupils();
+    auto history = this->history();
+    if (!history)
+        return;
+    const auto pupils = history->pupils();
     if (!pupils) {
-        showError(m_history.lastError());
+        showError(history->lastError());
         return;
     }
     fillPupils(*pupils);
@@ -371,9 +392,12 @@ void HistoryWindow::showPupilView()
         m_summary->setText(QStringLiteral("还没有学员。请先在“学员名单”中添加学员。"));
         m_pupilReport = PupilReport{};
     } else {
-        const auto report = m_history.pupilReport(chosenPupil(), filter());
+        auto history = this->history();
+        if (!history)
+            return;
+        const auto report = history->pupilReport(chosenPupil(), filter());
         if (!report) {
-            showError(m_history.lastError());
+            showError(history->lastError());
             return;
         }
         m_pupilReport = *report;
@@ -403,9 +427,12 @@ void HistoryWindow::showClassView()
         fillTableWidget(*m_classTable, classReportTable({}));
         return;
     }
-    const auto reports = m_history.classReports({chosenClass()}, filter());
+    auto history = this->history();
+    if (!history)
+        return;
+    const auto reports = history->classReports({chosenClass()}, filter());
     if (!reports) {
-        showError(m_history.lastError());
+        showError(history->lastError());
         return;
     }
     m_classReports = *reports;
@@ -456,9 +483,12 @@ void HistoryWindow::openSession(int row)
     if (!first || row >= m_pupilReport.sessions.size())
         return;
     const SessionRecord& session = m_pupilReport.sessions.at(row);
-    const auto items = m_history.items(first->data(kUuidRole).toString());
+    auto history = this->history();
+    if (!history)
+        return;
+    const auto items = history->items(first->data(kUuidRole).toString());
     if (!items) {
-        showError(m_history.lastError());
+        showError(history->lastError());
         return;
     }
     showSessionItems(this,

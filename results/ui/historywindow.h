@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QChartView;
 class QComboBox;
@@ -27,6 +28,10 @@ namespace results {
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
+    // The store is asked for on every read, so the window follows a change
+    // of database; nothing from `store` means it cannot be opened now.
+    using StoreSource = std::function<ResultsStore*()>;
+    HistoryWindow(StoreSource store, common::UserDialogs& dialogs, QWidget* parent = nullptr);
     HistoryWindow(ResultsStore& store, common::UserDialogs& dialogs, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
@@ -70,7 +75,10 @@ private:
     QString chosenPupil() const;
     QString chosenClass() const;
 
-    History m_history;
+    // The history over the store now in use; nothing (and a message shown) without one.
+    std::optional<History> history();
+
+    StoreSource m_store;
     common::UserDialogs& m_dialogs;
     QList<Pupil> m_pupils;
     PupilReport m_pupilReport;

@@ -79,6 +79,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
 
     buildMenus();
     buildPupilMenu();
+    buildHistoryMenu();
     connectBoard();
     connectDemonstrator();
     connectTools();

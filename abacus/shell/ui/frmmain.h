@@ -24,6 +24,7 @@ class QMenu;
 class QPushButton;
 
 namespace results {
+class HistoryWindow;
 class Recorder;
 }
 
@@ -99,6 +100,7 @@ public:
     // (common/ui/lazywidget.h): created() is null until then.
     common::LazyWidget<PracticePanel> m_picxslx;  // practice panel
     common::LazyWidget<FlashPanel> m_picflash;    // flash and listening panel
+    common::LazyWidget<results::HistoryWindow> m_history;  // 成绩记录, a window of its own
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
 
     // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
@@ -174,6 +176,11 @@ private:
     void choosePupil();
     void showPupilList(bool choosing);
     void chooseResultsDatabase();
+
+    // frmmain_history.cpp: 学员 › 成绩记录.
+    void buildHistoryMenu();
+    results::HistoryWindow* makeHistoryWindow();
+    void showHistory();
 
     // frmmain_shell.cpp
     void loadInstallPictures();

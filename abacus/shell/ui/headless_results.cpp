@@ -2,7 +2,9 @@
 
 #include "abacus/questions/testsession.h"
 #include "common/console.h"
+#include "results/reportfiles.h"
 #include "results/sessioncsv.h"
+#include "results/ui/reportexport.h"
 #include "results/storesettings.h"
 
 #include <QDateTime>
@@ -16,6 +18,7 @@ const QString kResults = QStringLiteral("--results");
 const QString kMark = QStringLiteral("--mark");
 const QString kPupil = QStringLiteral("--pupil");
 const QString kDatabase = QStringLiteral("--results-db");
+const QString kOut = QStringLiteral("--out");
 
 // The first argument that is no known option or the value of one; missing values count too.
 std::optional<QString> unknownArgument(const QStringList& arguments, const QStringList& withValue,
@@ -83,13 +86,26 @@ bool isResultsCommand(const QStringList& arguments) { return arguments.contains(
 
 int runResultsCommand(const QStringList& arguments)
 {
-    if (const auto refused = refuseResultsOptions(arguments, {kPupil, kDatabase}, {kResults}))
+    if (const auto refused = refuseResultsOptions(arguments, {kPupil, kDatabase, kOut}, {kResults}))
         return *refused;
+    const QString out = common::optionValue(arguments, kOut);
+    if (arguments.contains(kOut) && results::reportFormat(out) == results::ReportFormat::Unknown) {
+        common::printError(results::unknownReportFormatMessage(out));
+        return 2;
+    }
     auto store = storeFor(arguments);
     if (!store || !store->open()) {
         if (store)
             common::printError(store->lastError());
         return 2;
+    }
+    if (arguments.contains(kOut)) {
+        const QString failure = results::writeResultsFile(*store, common::optionValue(arguments, kPupil), out);
+        if (!failure.isEmpty()) {
+            common::printError(failure);
+            return 2;
+        }
+        return 0;
     }
     results::SessionQuery query;
     query.pupil = common::optionValue(arguments, kPupil);
