@@ -32,10 +32,14 @@ const PaperFormat& formatOf(PaperKind kind)
 }
 
 // A level name as part of a file name: no folder separators, no characters
-// other systems refuse, no control characters.
+// other systems refuse, no control characters, and short enough that the
+// key's name, date and seed included, stays within a file name's 255 bytes.
 QString fileNamePart(const QString& text)
 {
-    QString part = text.trimmed();
+    constexpr int kMostCharacters = 60;
+    QString part = text.trimmed().left(kMostCharacters).trimmed();
+    if (!part.isEmpty() && part.back().isHighSurrogate())
+        part.chop(1);
     for (QChar& c : part)
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
             c = u'_';

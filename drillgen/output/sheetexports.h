@@ -32,7 +32,8 @@ QString answerKeyPath(const QString& paperPath);
 
 // The name the save dialog proposes: "<level>-<yyyyMMdd>-<seed>" (without
 // the seed when the sheet has none) with the format's extension;
-// characters a file name cannot hold become "_".
+// characters a file name cannot hold become "_", a level name longer than
+// 60 characters is cut.
 QString defaultPaperName(PaperKind kind, const QString& levelName, const QDate& day, std::optional<quint64> seed);
 
 // The kind a file name asks for by its extension (.docx, .xlsx, .pdf; any case).

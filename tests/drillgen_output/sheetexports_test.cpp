@@ -92,6 +92,8 @@ TEST(PaperFiles, NamesKeysAndKinds)
     EXPECT_EQ(defaultPaperName(PaperKind::Pdf, " a/b:c*? ", kToday, std::nullopt), "a_b_c__-20260309.pdf");
     EXPECT_EQ(defaultPaperName(PaperKind::Workbook, "", kToday, 18446744073709551615ull),
               "珠心算练习题-20260309-18446744073709551615.xlsx");
+    EXPECT_EQ(defaultPaperName(PaperKind::Document, QString(70, u'级'), kToday, 1),
+              QString(60, u'级') + "-20260309-1.docx");  // a long level name is cut to 60 characters
     EXPECT_EQ(answerKeyPath("/卷/普通一级-20260309-42.docx"), "/卷/普通一级-20260309-42(答案).docx");
     EXPECT_EQ(answerKeyPath("a.b.xlsx"), "a.b(答案).xlsx");
     EXPECT_EQ(paperKind("a/卷.DOCX"), PaperKind::Document);
