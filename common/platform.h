@@ -41,6 +41,9 @@ public:
     // Loads a file that is about to be played at a set moment, so that its
     // first play starts on time. Nothing by default.
     virtual void preload(const QString& filePath) { Q_UNUSED(filePath); }
+    // The window is on screen: get what the first sound needs ready now, off
+    // the start-up path. Nothing by default.
+    virtual void prepare() {}
 };
 
 class Desktop {

@@ -1,16 +1,18 @@
 #include "qtplatform.h"
 
 #include "common/calculators.h"
+#include "common/sound/soundplugin.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -86,29 +88,74 @@ QString QtUserDialogs::askSecret(const QString& prompt, const QString& title)
     return ok ? text : QString();
 }
 
-QtSoundOutput::~QtSoundOutput()
+QtSoundOutput::QtSoundOutput(QString pluginPath)
+    : m_pluginPath(pluginPath.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/tallyon-sound.so")
+                                        : std::move(pluginPath)),
+      m_receiver(std::make_unique<QObject>())
 {
-    qDeleteAll(m_effects);
 }
 
-QSoundEffect* QtSoundOutput::effect(const QString& filePath)
+QtSoundOutput::~QtSoundOutput()
 {
-    QSoundEffect*& effect = m_effects[filePath];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(filePath));
+    // The worker posts to the receiver: it ends before the receiver goes.
+    if (m_loading.joinable())
+        m_loading.join();
+    m_receiver.reset();
+    // The effects go before the plugin's code would; the plugin itself stays
+    // loaded for the program's life, as Qt's own plugins do.
+    m_output.reset();
+}
+
+void QtSoundOutput::prepare()
+{
+    if (m_output || m_failed || m_loading.joinable())
+        return;
+    // dlopen of the plugin and of Qt Multimedia with its libraries, off this
+    // thread; the objects are made here, where the effects will live.
+    QPluginLoader& plugin = loader();
+    m_loading = std::thread([this, &plugin] {
+        plugin.load();
+        QMetaObject::invokeMethod(
+            m_receiver.get(), [this] {
+                if (SoundOutput* ready = output())
+                    ready->prepare();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QPluginLoader& QtSoundOutput::loader()
+{
+    if (!m_loader)
+        m_loader = std::make_unique<QPluginLoader>(m_pluginPath);
+    return *m_loader;
+}
+
+SoundOutput* QtSoundOutput::output()
+{
+    if (m_output || m_failed)
+        return m_output.get();
+    if (m_loading.joinable())
+        m_loading.join();
+    auto* plugin = qobject_cast<SoundPlugin*>(loader().instance());
+    if (!plugin) {
+        m_failed = true;
+        return nullptr;
     }
-    return effect;
+    m_output = plugin->createOutput();
+    return m_output.get();
 }
 
 void QtSoundOutput::play(const QString& filePath)
 {
-    effect(filePath)->play();
+    if (SoundOutput* sound = output())
+        sound->play(filePath);
 }
 
 void QtSoundOutput::preload(const QString& filePath)
 {
-    effect(filePath);
+    if (SoundOutput* sound = output())
+        sound->preload(filePath);
 }
 
 bool QtDesktop::openPath(const QString& pathOrUrl)

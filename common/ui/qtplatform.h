@@ -2,10 +2,12 @@
 
 #include "common/platform.h"
 
-#include <QHash>
 #include <QPointer>
 
-class QSoundEffect;
+#include <memory>
+#include <thread>
+
+class QPluginLoader;
 class QWidget;
 
 namespace common {
@@ -27,17 +29,31 @@ private:
     QPointer<QWidget> m_parent;
 };
 
-// Each file is loaded once, on first use, and kept for the program's life.
-// Without an audio device the effects fail quietly.
+// Sounds through the sound plugin (common/sound/soundplugin.h): nothing of
+// the audio stack is loaded before the first sound is due or prepare() is
+// called. prepare() loads the plugin and its libraries on a worker thread and
+// then opens the output on this one. Each file is loaded once and kept for
+// the program's life. Without the plugin, its libraries or an audio device,
+// sounds stay silent.
 class QtSoundOutput : public SoundOutput {
 public:
+    // `pluginPath` empty: tallyon-sound.so beside the program.
+    explicit QtSoundOutput(QString pluginPath = {});
     ~QtSoundOutput() override;
     void play(const QString& filePath) override;
     void preload(const QString& filePath) override;
+    void prepare() override;
 
 private:
-    QSoundEffect* effect(const QString& filePath);
-    QHash<QString, QSoundEffect*> m_effects;
+    QPluginLoader& loader();
+    SoundOutput* output();
+
+    QString m_pluginPath;
+    std::unique_ptr<QPluginLoader> m_loader;
+    std::thread m_loading;                // loads the plugin's libraries
+    std::unique_ptr<QObject> m_receiver;  // takes the worker's "loaded" on this thread
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_failed = false;
 };
 
 class QtDesktop : public Desktop {

@@ -1,6 +1,7 @@
 // Qt's own texts (dialog buttons, the fields' context menu) in the user's
 // language: a Chinese desktop sees 确定/取消 and 撤消/粘贴.
 #include "common/ui/appsetup.h"
+#include "support/testapplication.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -11,10 +12,7 @@
 
 TEST(QtTranslations, ChineseDesktopGetsChineseStandardTexts)
 {
-    static int argc = 1;
-    static char name[] = "test_common_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // Qt's globals outlive no static
+    QApplication* app = &testsupport::testApplication<QApplication>();
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     ASSERT_TRUE(common::installQtTranslations(*app));
 

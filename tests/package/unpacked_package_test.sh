@@ -36,6 +36,9 @@ esac
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" "$bin/abacus" --screenshot "$work/abacus.png" &&
     [ -s "$work/abacus.png" ] || fail "abacus does not draw its window from the package"
 
+# The sound plugin the abacus loads at run time, beside the programs.
+[ -f "$root/usr/lib/tallyon/tallyon-sound.so" ] || fail "tallyon-sound.so missing from the package"
+
 # Every install data file beside the programs.
 (cd "$source_install" && find . -type f) | while read -r file; do
     [ -f "$root/usr/lib/tallyon/$file" ] || echo "$file"

@@ -20,3 +20,19 @@ TEST(FirstPaint, EachProgramShowsItsWindowAndEndsWithoutWritingSettings)
             << program.toStdString() << " wrote settings";
     }
 }
+
+// Qt Multimedia and the sound server's client are not among the libraries a
+// start loads: the audio stack comes in after the first paint, from a plugin.
+TEST(FirstPaint, NoAudioLibraryIsLoadedBeforeTheFirstPaint)
+{
+    for (const QString& program : {QStringLiteral("abacus"), QStringLiteral("drillgen")}) {
+        QTemporaryDir config;
+        const testsupport::ProgramRun run = testsupport::runInstalledProgram(
+            program, {QStringLiteral("--first-paint")},
+            {QStringLiteral("XDG_CONFIG_HOME=") + config.path(), QStringLiteral("LD_DEBUG=files")});
+        ASSERT_EQ(run.status, 0) << program.toStdString();
+        ASSERT_TRUE(run.err.contains(QStringLiteral("libQt6Widgets"))) << "the loader reports its files";
+        for (const char* library : {"libQt6Multimedia", "libpulse", "tallyon-sound"})
+            EXPECT_FALSE(run.err.contains(QString::fromLatin1(library))) << program.toStdString() << ": " << library;
+    }
+}

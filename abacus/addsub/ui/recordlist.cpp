@@ -34,7 +34,6 @@ QStringList sampleLines()
 RecordList::RecordList(const QString& family, double designedPixelsPerWidth, QWidget* parent)
     : QListWidget(parent), m_family(family), m_designedPixelsPerWidth(designedPixelsPerWidth)
 {
-    fitFont();
 }
 
 int RecordList::widestLineWidth(const QFont& font)
@@ -55,7 +54,14 @@ int RecordList::lineRoom() const
 void RecordList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
+    if (isVisible())
+        fitFont();
+}
+
+void RecordList::showEvent(QShowEvent* event)
+{
     fitFont();
+    QListWidget::showEvent(event);
 }
 
 void RecordList::fitFont()

@@ -24,7 +24,10 @@ public:
     int lineRoom() const;
 
 protected:
+    // The font is fitted while the list is on screen: a hidden list (at
+    // start-up, while the window is still being sized) loads no font sizes.
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitFont();

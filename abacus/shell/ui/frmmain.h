@@ -195,6 +195,7 @@ private:
     void snapToView();
     double initialZoom() const;
     void centreOnScreen();
+    void prepareSoundsAfterFirstPaint();
     void setPanelBackground(QWidget* panel, const QPixmap& picture);
     static QPixmap installPicture(const QString& relativeName);
 

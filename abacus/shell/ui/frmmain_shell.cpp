@@ -6,6 +6,7 @@
 #include "abacus/board/ui/effectplayer.h"
 #include "abacus/shell/lessonrecording.h"
 #include "common/paths.h"
+#include "common/ui/firstpaint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,21 @@ void Frmmain::startUp(const QStringList& arguments)
     attachStartSkin(settings.skin);
     centreOnScreen();
     restorePupil();
+    prepareSoundsAfterFirstPaint();
+}
+
+// The audio stack is loaded once the window is on screen, when the event loop
+// next comes round after the first paint (a --first-paint run has ended by
+// then), and only with sounds on; the first sound of a user's click then
+// starts on time.
+void Frmmain::prepareSoundsAfterFirstPaint()
+{
+    common::afterFirstPaint(*this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_model->board().soundOn())
+                m_platform.sound->prepare();
+        });
+    });
 }
 
 void Frmmain::centreOnScreen()
