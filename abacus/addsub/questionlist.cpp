@@ -9,12 +9,15 @@ void QuestionList::setLines(const QStringList& lines)
 {
     m_lines = lines;
     m_selectedRow = -1;
+    changed(-1);
 }
 
 void QuestionList::replaceLine(int row, const QString& line)
 {
-    if (hasRow(row))
-        m_lines[row] = line;
+    if (!hasRow(row))
+        return;
+    m_lines[row] = line;
+    changed(row);
 }
 
 bool QuestionList::select(int row)

@@ -9,6 +9,8 @@
 namespace abacus {
 namespace {
 
+const QString kCannotBeWorked = QStringLiteral("  ?  无法计算");
+
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool hasDigit(const QString& text)
@@ -32,17 +34,19 @@ AnsweredLine splitAnsweredLine(const QString& line)
     return {line.left(equals + 1), blank < 0 ? rest : rest.left(blank)};
 }
 
-// A magnitude written plainly, with its sign unless it is 0.
-QString signedText(bool negative, const QString& magnitude)
+// The evaluator's value, exactly as it shows it (15 significant digits).
+common::CorrectValue evaluatedValue(const QString& question)
 {
-    const QString plain = normalizeOperand(magnitude);
-    return negative && plain != QStringLiteral("0") ? u'-' + plain : plain;
-}
-
-int decimalsOf(const QString& text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    return point < 0 ? 0 : int(text.size() - point - 1);
+    QString expression = normalizeQuestionText(question);
+    expression.replace(kPlus, u'+').replace(kMinus, u'-').replace(kTimes, u'*').replace(kDivide, u'/');
+    const Compute::Result result = Compute::evaluate(expression);
+    if (!result.ok())
+        return {};
+    const std::optional<common::ExactValue> exact =
+        common::ExactValue::decimal(common::plainNumberText(result.value));
+    if (!exact)
+        return {};
+    return common::CorrectValue(*exact, common::numberText(result.value));
 }
 
 }  // namespace
@@ -55,44 +59,21 @@ QString questionPart(const QString& line)
     return equals < 0 ? QString() : line.left(equals + 1);
 }
 
-double questionValue(const QString& question)
+common::CorrectValue questionValue(const QString& question)
 {
-    QString expression = normalizeQuestionText(question);
-    expression.replace(kPlus, u'+').replace(kMinus, u'-').replace(kTimes, u'*').replace(kDivide, u'/');
-    const Compute::Result result = Compute::evaluate(expression);
-    return result.ok() ? result.value : 0.0;
+    const common::WorkedArithmetic worked = common::workArithmetic(question);
+    if (worked.outcome == common::WorkedArithmetic::Outcome::OtherOperators)
+        return evaluatedValue(question);
+    return common::CorrectValue::of(worked);
 }
 
-QString roundedHalfUp(const QString& decimalText, int decimals)
-{
-    const bool negative = decimalText.startsWith(u'-');
-    const QString magnitude = negative ? decimalText.mid(1) : decimalText;
-    const qsizetype point = magnitude.indexOf(u'.');
-    if (point < 0 || magnitude.size() - point - 1 <= decimals)
-        return signedText(negative, magnitude);
-    // The kept digits as one whole number, plus one when the next digit is 5 or more.
-    QString kept = magnitude.left(point) + magnitude.mid(point + 1, decimals);
-    const bool up = magnitude.at(point + 1 + decimals).digitValue() >= 5;
-    for (qsizetype i = kept.size() - 1; up && i >= 0; --i) {
-        if (kept.at(i) != u'9') {
-            kept[i] = QChar(kept.at(i).unicode() + 1);
-            break;
-        }
-        kept[i] = u'0';
-        if (i == 0)
-            kept.prepend(u'1');
-    }
-    return signedText(negative, kept.left(kept.size() - decimals) + u'.' + kept.right(decimals));
-}
+bool isRightAnswer(const QString& answer, const common::CorrectValue& value) { return value.accepts(answer); }
 
-bool isRightAnswer(const QString& answer, double value)
+QString roundingNote(const common::CorrectValue& value)
 {
-    const QString given = common::numberText(common::leadingNumber(answer));
-    const QString expected = common::numberText(value);
-    if (given == expected)
-        return true;
-    const QString decimal = expected.contains(u'E') ? common::plainNumberText(value) : expected;
-    return decimalsOf(decimal) > 2 && given == roundedHalfUp(decimal, 2);
+    if (!value.isWorked() || value.value().terminatesWithin(2))
+        return {};
+    return QStringLiteral("（按四舍五入保留两位小数：%1）").arg(value.value().roundedText(2));
 }
 
 QString rateText(int right, int answered)
@@ -104,20 +85,42 @@ QString rateText(int right, int answered)
 
 QString TestScore::summary() const
 {
-    return QStringLiteral("共%1题，答对%2题，正确率%3%").arg(questions).arg(right).arg(rateText(right, questions));
+    QString text =
+        QStringLiteral("共%1题，答对%2题，正确率%3%").arg(questions).arg(right).arg(rateText(right, questions));
+    if (cannotBeWorked > 0)
+        text += QStringLiteral("，另有%1题无法计算").arg(cannotBeWorked);
+    return text;
+}
+
+MarkedLine markAnsweredLine(const QString& line)
+{
+    const AnsweredLine answered = splitAnsweredLine(line);
+    MarkedLine marked;
+    marked.question = answered.question;
+    marked.answer = hasDigit(answered.answer) ? answered.answer : QString();
+    const common::CorrectValue value = questionValue(answered.question);
+    if (!value.isWorked()) {
+        marked.mark = Mark::CannotBeWorked;
+        marked.line = marked.question + marked.answer + kCannotBeWorked;
+        return marked;
+    }
+    marked.correct = value.shownText();
+    if (!marked.answer.isEmpty() && value.accepts(marked.answer)) {
+        marked.mark = Mark::Right;
+        marked.line = marked.question + marked.answer + QStringLiteral("  √");
+    } else {
+        marked.mark = Mark::Wrong;
+        marked.line = marked.question + marked.answer + QStringLiteral("  ×  ") + marked.correct;
+    }
+    return marked;
 }
 
 QString markTestLine(const QString& line, bool* right)
 {
-    const AnsweredLine answered = splitAnsweredLine(line);
-    const double value = questionValue(answered.question);
-    const bool isRight = hasDigit(answered.answer) && isRightAnswer(answered.answer, value);
+    const MarkedLine marked = markAnsweredLine(line);
     if (right)
-        *right = isRight;
-    if (isRight)
-        return answered.question + answered.answer + QStringLiteral("  √");
-    const QString answer = hasDigit(answered.answer) ? answered.answer : QString();
-    return answered.question + answer + QStringLiteral("  ×  ") + common::numberText(value);
+        *right = marked.mark == Mark::Right;
+    return marked.line;
 }
 
 TestScore markTestLines(QStringList& lines)
@@ -126,10 +129,14 @@ TestScore markTestLines(QStringList& lines)
     for (QString& line : lines) {
         if (!isQuestionLine(line))
             continue;
-        bool right = false;
-        line = markTestLine(line, &right);
+        const MarkedLine marked = markAnsweredLine(line);
+        line = marked.line;
+        if (marked.mark == Mark::CannotBeWorked) {
+            ++score.cannotBeWorked;
+            continue;
+        }
         ++score.questions;
-        score.right += right ? 1 : 0;
+        score.right += marked.mark == Mark::Right ? 1 : 0;
     }
     return score;
 }

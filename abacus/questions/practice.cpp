@@ -23,8 +23,10 @@ const QString MentalPractice::kNoQuestions =
     QStringLiteral("    请先点击菜单设置题目难度并出题后再使用本功能，你也可以使用") +
     QStringLiteral("导入题库功能导入自己设定的题目，并且支持加减乘除混合运算的!     ");
 const QString MentalPractice::kNoQuestionsTitle = QStringLiteral("提示“");
-const QString MentalPractice::kTooLongAtStart = QStringLiteral("你设定的题目太难了，本程序会显示不了!     ");
-const QString MentalPractice::kTooLongNext = QStringLiteral("你设定的题目太难了，本程序显示不了!     ");
+const QString MentalPractice::kTooLongAtStart =
+    QStringLiteral("这道题目太长了，练习面板用最小的字也显示不下，请换短一些的题目再开始!     ");
+const QString MentalPractice::kTooLongNext =
+    QStringLiteral("下一道题目太长了，练习面板用最小的字也显示不下，练习暂停在这里!     ");
 
 MentalPractice::MentalPractice(QuestionList& questions, common::UserDialogs& dialogs, PracticeHooks hooks,
                                QObject* parent)
@@ -107,7 +109,7 @@ bool MentalPractice::showSelectedQuestion()
     m_question = questionPart(m_questions.selectedLine());
     m_shownQuestion = m_question;
     m_questionClock.start();
-    return m_question.size() <= kLongestShownQuestion;
+    return m_questionFits ? m_questionFits(m_question) : m_question.size() <= kLongestShownQuestion;
 }
 
 bool MentalPractice::typeAnswerKey(QChar key, int caret, int selectedLength)
@@ -151,9 +153,15 @@ void MentalPractice::checkAnswer()
     const qint64 spent = m_questionClock.elapsed();
     const int correctBefore = m_correct;
     const int row = m_questions.selectedRow();
+    const common::CorrectValue value = questionValue(m_question);
+    if (!value.isWorked()) {
+        // Not counted: no answer can be right, and none is wrong either.
+        m_questions.replaceLine(row, m_question + QStringLiteral("  ?  无法计算"));
+        moveOnOrFinish(row);
+        return;
+    }
     ++m_answered;
-    const double value = questionValue(m_question);
-    const QString valueText = common::numberText(value);
+    const QString valueText = value.shownText();
     QString marked = m_question + valueText + QStringLiteral("  √");
     if (isRightAnswer(m_answer, value)) {
         ++m_correct;
@@ -162,13 +170,18 @@ void MentalPractice::checkAnswer()
         m_shownQuestion = m_question + valueText;
         Q_EMIT stateChanged();
         m_dialogs.inform(QStringLiteral("    哎呀，马虎了吧，看清楚了，正确答案是：     \r\n") + m_shownQuestion +
-                             QStringLiteral("       "),
+                             roundingNote(value) + QStringLiteral("       "),
                          QStringLiteral("错了"), common::MessageIcon::Warning);
         marked = m_question + valueText + QStringLiteral("  ×");
     }
     Q_EMIT answerMarked(m_question, m_answer, m_correct > correctBefore, spent);
     m_questions.replaceLine(row, marked);
     m_rateText = abacus::rateText(m_correct, m_answered);
+    moveOnOrFinish(row);
+}
+
+void MentalPractice::moveOnOrFinish(int row)
+{
     if (m_questions.hasRow(row + 1))
         moveOnAfter(row);
     else

@@ -29,7 +29,9 @@ class MentalPractice : public QObject {
     Q_OBJECT
 public:
     static constexpr int kClockIntervalMs = 1000;
-    static constexpr int kLongestShownQuestion = 12;
+    // Without a panel to ask (tests, headless): what the panel shows at its
+    // smallest readable type.
+    static constexpr int kLongestShownQuestion = 40;
     static const QString kInstruction;   // `Labts`(0) and its shadow `Labts`(11)
     static const QString kStartCaption;  // "开始(&S)"
     static const QString kStopCaption;   // "结束(&S)"
@@ -44,6 +46,9 @@ public:
     // 工具 › 心算练习与测试: the panel shown or hidden (a run goes on hidden).
     bool isShown() const { return m_shown; }
     void toggleShown();
+    // Whether the panel can show a question (its type made smaller down to a
+    // readable size); the panel tells, since only it knows its fonts.
+    void setQuestionFits(std::function<bool(const QString& question)> fits) { m_questionFits = std::move(fits); }
     // 心算选项 › 光标自动前置: the caret stays before the first digit.
     bool cursorToFront() const { return m_cursorToFront; }
     void toggleCursorToFront();
@@ -91,6 +96,7 @@ private:
     void resetStatistics();
     bool showSelectedQuestion();
     void checkAnswer();
+    void moveOnOrFinish(int row);
     void moveOnAfter(int row);
     void finishRun();
     QString verdict() const;
@@ -98,6 +104,7 @@ private:
     QuestionList& m_questions;
     common::UserDialogs& m_dialogs;
     PracticeHooks m_hooks;
+    std::function<bool(const QString&)> m_questionFits;
     QTimer m_clock;
     QElapsedTimer m_questionClock;  // since the question was shown
     bool m_shown = false;

@@ -94,7 +94,16 @@ void QuestionMenu::generateItem(QuestionKind kind)
     }
     const QString answer = m_dialogs.askText(kCountPrompt, QStringLiteral("出题数设置"), QStringLiteral("20"));
     const int count = convertInteger(answer, 16).value_or(0);
-    m_questions.setLines(generate(kind, count, *m_random).lines);
+    replaceList(generate(kind, count, *m_random).lines);
+}
+
+void QuestionMenu::replaceList(const QStringList& lines)
+{
+    if (m_hooks.listReplacing)
+        m_hooks.listReplacing();
+    m_questions.setLines(lines);
+    if (m_hooks.listReplaced)
+        m_hooks.listReplaced();
 }
 
 void QuestionMenu::importItem()
@@ -111,7 +120,9 @@ bool QuestionMenu::importBank(const QString& path)
         m_dialogs.inform(bank.error);
         return false;
     }
-    m_questions.setLines(bank.lines);
+    replaceList(bank.lines);
+    if (bank.skippedLongLines > 0)
+        m_dialogs.inform(skippedLinesMessage(bank.skippedLongLines));
     return true;
 }
 

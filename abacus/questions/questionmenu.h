@@ -19,6 +19,11 @@ struct QuestionMenuHooks {
     // The largest 整数位数 of × or ÷ questions that the board works with
     // every method, for these 小数位数.
     std::function<int(QuestionKind kind, int decimals)> largestMulDivDigits;
+    // Before a generation or an import replaces the list (a practice run
+    // over the old list stops), and after it (line 1 goes onto the operand
+    // fields, or they are emptied with the list).
+    std::function<void()> listReplacing;
+    std::function<void()> listReplaced;
 };
 
 // The 出题 menu (`menuchuti`): generated questions, the bank import and
@@ -68,6 +73,7 @@ public:
     bool exportBank(const QString& path);
 
 private:
+    void replaceList(const QStringList& lines);
     void generateItem(QuestionKind kind);
     void importItem();
     void exportItem();

@@ -61,7 +61,7 @@ void TestMode::showMarks()
 {
     QStringList lines = m_questions.lines();
     const TestScore score = markTestLines(lines);
-    if (score.questions == 0)
+    if (score.questions + score.cannotBeWorked == 0)
         return;
     for (int row = 0; row < lines.size(); ++row)
         m_questions.replaceLine(row, lines.at(row));

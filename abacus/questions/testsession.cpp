@@ -15,15 +15,11 @@ results::SessionRecord testSession(const QStringList& answeredLines, const QDate
     for (const QString& line : answeredLines) {
         if (!isQuestionLine(line))
             continue;
-        bool right = false;
-        const QString marked = markTestLine(line, &right);
-        const qsizetype equals = line.indexOf(u'=');
-        const QString question = equals < 0 ? line + u'=' : line.left(equals + 1);
-        // The marked line repeats the question and the answer it counted.
-        QString answer = marked.mid(question.size());
-        if (const qsizetype end = answer.indexOf(QStringLiteral("  ")); end >= 0)
-            answer.truncate(end);
-        session.addItem(question, answer, right, 0, marked);
+        const MarkedLine marked = markAnsweredLine(line);
+        // A question that cannot be worked is not counted, as in the score.
+        if (marked.mark == Mark::CannotBeWorked)
+            continue;
+        session.addItem(marked.question, marked.answer, marked.mark == Mark::Right, 0, marked.line);
     }
     session.detail = QString::fromUtf8(
         QJsonDocument(QJsonObject{{QStringLiteral("questions"), session.itemCount},

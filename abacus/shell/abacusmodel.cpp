@@ -1,5 +1,6 @@
 #include "abacusmodel.h"
 
+#include "abacus/addsub/questiontext.h"
 #include "abacus/board/beadgeometry.h"
 #include "abacus/questions/questionbank.h"
 #include "abacus/shell/muldivlimits.h"
@@ -9,12 +10,16 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <malloc.h>
 
 namespace abacus {
 namespace {
 
-// The bank file of the command line: the single argument that is no option.
+// The bank file of the command line: the single argument that is no option,
+// trimmed of blanks, one double quote at its start and one at its end removed
+// (a desktop may pass "/path/my bank.txt" with its quotes).
 QString startupBankPath(const QStringList& arguments)
 {
     QStringList paths;
@@ -22,7 +27,24 @@ QString startupBankPath(const QStringList& arguments)
         if (!argument.startsWith(u'-'))
             paths << argument;
     }
-    return paths.size() == 1 ? paths.first() : QString();
+    if (paths.size() != 1)
+        return {};
+    QString path = paths.first().trimmed();
+    if (path.startsWith(u'"'))
+        path.remove(0, 1);
+    if (path.endsWith(u'"'))
+        path.chop(1);
+    return path;
+}
+
+// A question is one line: the rest of a longer clipboard text is not
+// loaded. Without its "=" (45×12) the second operand would be left out.
+QString clipboardQuestion(const QString& clipboardText)
+{
+    QString question = common::splitLines(clipboardText).value(0).trimmed();
+    if (!question.contains(u'='))
+        question += u'=';
+    return question;
 }
 
 }  // namespace
@@ -36,7 +58,9 @@ AbacusModel::AbacusModel(common::UserDialogs& dialogs, common::Desktop& desktop,
       m_demo(m_board, m_record, m_rhymes, m_questions, dialogs,
              DemoHooks{[this] { return testMode(); }, [this] { return m_resultText; },
                        [this](const QString& text) { setResultText(text); }, [this] { clearBoard(); }}),
-      m_questionMenu(m_questions, dialogs, QuestionMenuHooks{[this] { return testMode(); }, &largestMulDivDigits}),
+      m_questionMenu(m_questions, dialogs,
+                     QuestionMenuHooks{[this] { return testMode(); }, &largestMulDivDigits,
+                                       [this] { m_practice.stop(); }, [this] { questionListReplaced(); }}),
       m_practice(m_questions, dialogs,
                  PracticeHooks{[this] { return testMode(); }, [this](int row) { questionClicked(row); },
                                [this](const QString& fileName) { m_board.playSound(fileName); }}),
@@ -183,14 +207,8 @@ void AbacusModel::loadStartupQuestions(const QStringList& arguments, const QStri
         for (const QString& line : read.lines)
             m_questions.append(line);
     }
-    // A question is one line: the rest of a longer clipboard text is not
-    // loaded. Without its "=" (45×12) the second operand would be left out.
-    if (!clipboardText.isEmpty() && clipboardText.at(0) >= u'0' && clipboardText.at(0) <= u'9') {
-        QString question = common::splitLines(clipboardText).value(0).trimmed();
-        if (!question.contains(u'='))
-            question += u'=';
-        m_demo.loadQuestion(question);
-    }
+    if (!clipboardText.isEmpty() && clipboardText.at(0) >= u'0' && clipboardText.at(0) <= u'9')
+        m_demo.loadQuestion(clipboardQuestion(clipboardText));
     Q_EMIT stateChanged();
 }
 
@@ -226,6 +244,15 @@ void AbacusModel::toggleListArea()
     Q_EMIT stateChanged();
 }
 
+// The operand fields never keep a question of the old list.
+void AbacusModel::questionListReplaced()
+{
+    if (m_questions.isEmpty())
+        m_demo.clearOperands();
+    else
+        questionClicked(0);
+}
+
 void AbacusModel::questionClicked(int row)
 {
     if (!m_questions.select(row))
@@ -251,9 +278,11 @@ AbacusModel::InOutMenu AbacusModel::questionMenu() const
 void AbacusModel::paste(const QString& clipboardText)
 {
     const QString text = clipboardText.trimmed();
-    // A whole question fills both operands itself; anything else goes into
-    // operand field 1 as it is.
-    if (!text.isEmpty() && text.at(0) >= u'0' && text.at(0) <= u'9' && m_demo.loadQuestion(text))
+    // A whole question fills both operands itself, as at start-up; anything
+    // else goes into operand field 1 as it is.
+    const bool hasOperator = std::any_of(text.begin(), text.end(), [](QChar c) { return isOperator(operatorFromAscii(c)); });
+    if (!text.isEmpty() && text.at(0) >= u'0' && text.at(0) <= u'9' &&
+        m_demo.loadQuestion(hasOperator ? clipboardQuestion(text) : text))
         return;
     m_demo.setOperand(0, clipboardText);
 }

@@ -144,6 +144,7 @@ private:
     };
 
     void saveAnswer();
+    void questionListReplaced();
 
     common::UserDialogs& m_dialogs;
     common::Desktop& m_desktop;

@@ -5,11 +5,14 @@
 #include "abacus/tools/amountcapitals.h"
 #include "abacus/tools/numbertheory.h"
 #include "common/calculators.h"
+#include "common/exactvalue.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "evaluator/compute.h"
 
 #include <QFileInfo>
+
+#include <cstdlib>
 #include <QStringList>
 
 namespace abacus {
@@ -23,11 +26,20 @@ QString calculatorPackages()
     return packages.join(QStringLiteral("、"));
 }
 
-std::optional<qint32> pairOperand(const QString& field)
+// The field's leading number, exactly, when it is a whole number of at most
+// 18 digits; a field without a number counts as 0, as leadingNumber has it.
+std::optional<qint64> pairOperand(const QString& field)
 {
     if (field.isEmpty() || fractionDigits(field) != 0)
         return std::nullopt;
-    return common::toInt32HalfEven(common::leadingNumber(field));
+    const std::optional<common::ExactValue> value = common::ExactValue::leadingDecimal(field);
+    if (!value)
+        return 0;
+    bool whole = false;
+    const qint64 n = value->fraction().toLongLong(&whole);  // "7/2" is no whole number
+    if (!whole || n > kLargestPairOperand || n < -kLargestPairOperand)
+        return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -79,8 +91,10 @@ AmountAnswer capitalsOfResult(const QString& resultText)
     return {ArithmeticTools::kInvalidNumber, QString()};
 }
 
-QString expressionMessage(QString expression)
+QString expressionMessage(const QString& typed)
 {
+    // Full-width signs and digits from an input method mean what they show.
+    QString expression = common::asciiArithmetic(typed);
     const Compute::Result result = Compute::evaluate(expression);
     if (!result.ok())
         return Compute::failureMessage(result.failure);
@@ -90,22 +104,24 @@ QString expressionMessage(QString expression)
 
 PairAnswer solvePair(PairTool tool, const QString& first, const QString& second)
 {
-    const std::optional<qint32> a = pairOperand(first);
-    const std::optional<qint32> b = pairOperand(second);
+    const std::optional<qint64> a = pairOperand(first);
+    const std::optional<qint64> b = pairOperand(second);
     if (!a || !b)
-        return {PairAnswer::Kind::NotIntegers, 0};
+        return {PairAnswer::Kind::NotIntegers, {}};
     if (*a == 0 || *b == 0)
-        return {PairAnswer::Kind::ZeroOperand, 0};
-    const qint64 value =
-        tool == PairTool::LeastCommonMultiple ? leastCommonMultiple(*a, *b) : greatestCommonDivisor(*a, *b);
-    return {PairAnswer::Kind::Value, value};
+        return {PairAnswer::Kind::ZeroOperand, {}};
+    const qint64 gcd = greatestCommonDivisor(*a, *b);
+    if (tool == PairTool::GreatestCommonDivisor)
+        return {PairAnswer::Kind::Value, QString::number(gcd)};
+    const __int128 lcm = static_cast<__int128>(std::llabs(*a) / gcd) * std::llabs(*b);
+    return {PairAnswer::Kind::Value, common::exactDecimalText(lcm, 0)};
 }
 
-QString pairMessage(PairTool tool, const QString& first, const QString& second, qint64 value)
+QString pairMessage(PairTool tool, const QString& first, const QString& second, const QString& value)
 {
     const QString what = tool == PairTool::LeastCommonMultiple ? QStringLiteral("两数的最小公倍数是:")
                                                                : QStringLiteral("两数的最大公因数是:");
-    return first + u'与' + second + what + QString::number(value) + QStringLiteral("    ");
+    return first + u'与' + second + what + value + QStringLiteral("    ");
 }
 
 QString pairTitle(PairTool tool)

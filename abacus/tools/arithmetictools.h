@@ -31,22 +31,25 @@ AmountAnswer capitalsOfResult(const QString& resultText);
 
 // The answer of 表达式计算: the reduced expression and its value, or why it
 // has none.
-QString expressionMessage(QString expression);
+// Full-width signs, brackets and digits are read as + - * / ( ) . and digits.
+QString expressionMessage(const QString& typed);
 
 // 求两数最小公倍数 and 求两数最大公因数 on the texts of the operand fields.
 enum class PairTool { LeastCommonMultiple, GreatestCommonDivisor };
 struct PairAnswer {
     enum class Kind {
-        NotIntegers,  // a field empty, with decimals, or beyond the 32-bit range
+        NotIntegers,  // a field empty, with decimals, or of more than 18 digits
         ZeroOperand,  // no answer, and no message either
         Value,
     };
     Kind kind = Kind::NotIntegers;
-    qint64 value = 0;
+    QString value;  // exact digits (a multiple of two 18-digit numbers has up to 36)
 };
+// The largest operand: 18 digits, exact.
+inline constexpr qint64 kLargestPairOperand = 999'999'999'999'999'999;
 PairAnswer solvePair(PairTool tool, const QString& first, const QString& second);
 // "12与18两数的最小公倍数是:36    "
-QString pairMessage(PairTool tool, const QString& first, const QString& second, qint64 value);
+QString pairMessage(PairTool tool, const QString& first, const QString& second, const QString& value);
 QString pairTitle(PairTool tool);
 
 // The items of the 工具 menu from 珠心算出题器 on (心算练习与测试 belongs to the

@@ -1,5 +1,6 @@
 #include "editortools.h"
 
+#include "common/exactvalue.h"
 #include "common/numbers.h"
 #include "evaluator/compute.h"
 
@@ -17,10 +18,9 @@ ToolMessage calculateSelection(const QString& selectedText)
     for (QChar c : selectedText)
         if (c == u'\n' || c == u'\r' || c == QChar(0x2029) || c == QChar(0x2028))
             return {QStringLiteral("只能选择一行题目才可以计算!    "), title};
-    QString expression = selectedText;
+    // Full-width signs, brackets and digits as the evaluator reads them.
+    QString expression = common::asciiArithmetic(selectedText);
     expression.remove(u',');
-    expression.replace(u'×', u'*');
-    expression.replace(u'÷', u'/');
     const Compute::Result result = Compute::evaluateCopy(expression);
     if (!result.ok())
         return {QStringLiteral("选定的题目无法计算：%1    ").arg(Compute::failureMessage(result.failure)), title};

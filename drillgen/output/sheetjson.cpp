@@ -4,10 +4,8 @@
 
 #include "drillgen/generator/answers.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace drillgen {
 namespace {
@@ -44,11 +42,10 @@ QByteArray sheetJson(const QStringList& levelParams, const Sheet& sheet)
 
 common::TextFileResult writeSheetJson(const QString& path, const QStringList& levelParams, const Sheet& sheet)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = sheetJson(levelParams, sheet);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {false, {}, unwritableFileMessage(path)};
-    return {true, {}, {}};
+    common::TextFileResult written = common::writeFileBytes(path, sheetJson(levelParams, sheet));
+    if (!written.ok)
+        written.error = unwritableFileMessage(path);
+    return written;
 }
 
 }  // namespace drillgen

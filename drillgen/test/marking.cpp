@@ -2,6 +2,8 @@
 
 #include "testclock.h"
 
+#include "common/exactvalue.h"
+
 #include <QRegularExpression>
 
 namespace drillgen {
@@ -76,6 +78,15 @@ bool answerIsRight(const QString& typed, const QString& correct)
     return answer && expected && *answer == *expected;
 }
 
+bool answerIsRightFor(const QString& typed, const QString& question, const QString& correct)
+{
+    const common::CorrectValue value = common::CorrectValue::of(common::workArithmetic(question));
+    if (!value.isWorked())
+        return answerIsRight(typed, correct);
+    const std::optional<QString> answer = normalizedAnswer(typed);
+    return answer && value.accepts(*answer);
+}
+
 Marking markTest(const TestItems& items, const SheetAnswers& correct, const SheetAnswers& typed, qint64 seconds)
 {
     Marking marking;
@@ -91,11 +102,12 @@ Marking markTest(const TestItems& items, const SheetAnswers& correct, const Shee
             const QString expected = answersOf(correct, section).value(i);
             const bool answered = !normalizedCharacters(answer).isEmpty();
             mark.answered += answered ? 1 : 0;
-            if (answered && answerIsRight(answer, expected)) {
+            const QString question = oneLineQuestion(questions.at(i), section);
+            if (answered && answerIsRightFor(answer, question, expected)) {
                 ++mark.right;
                 continue;
             }
-            marking.wrong.append({section, i, oneLineQuestion(questions.at(i), section), answered ? answer.trimmed() : QString(), expected});
+            marking.wrong.append({section, i, question, answered ? answer.trimmed() : QString(), expected});
         }
         if (mark.total > 0)
             marking.sections << mark;

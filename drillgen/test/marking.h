@@ -30,6 +30,13 @@ std::optional<QString> normalizedAnswer(const QString& typed);
 // Right when the typed answer is the correct one as a number.
 bool answerIsRight(const QString& typed, const QString& correct);
 
+// Right by the marking rule of both programs, on the exact value of the
+// question ("12×34=", "123+456-78="): the exact value, or it rounded half up
+// to two decimals (the key), or for a quotient that does not end within 12
+// decimals it rounded half up to the answer's own decimals (two or more).
+// A question that cannot be worked is marked against `correct`.
+bool answerIsRightFor(const QString& typed, const QString& question, const QString& correct);
+
 struct SectionMark {
     TestSection section = TestSection::AddSub;
     int right = 0;

@@ -29,8 +29,8 @@ results::SessionRecord screenTestSession(const TestItems& items, const SheetAnsw
                 continue;  // an unused slot
             const QString answer = answersOf(typed, section).value(i).trimmed();
             const QString expected = answersOf(correct, section).value(i);
-            session.addItem(oneLineQuestion(questions.at(i), section), answer,
-                            !answer.isEmpty() && answerIsRight(answer, expected), 0,
+            const QString question = oneLineQuestion(questions.at(i), section);
+            session.addItem(question, answer, !answer.isEmpty() && answerIsRightFor(answer, question, expected), 0,
                             compact({{QStringLiteral("section"), sectionName(section)},
                                      {QStringLiteral("correct"), expected}}));
         }

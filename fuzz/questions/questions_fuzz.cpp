@@ -44,14 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(abacus::isQuestionLine(line));
         model().demonstrator().loadQuestion(line);
         const QString question = abacus::questionPart(line);
-        const double value = abacus::questionValue(question);
-        abacus::isRightAnswer(line.mid(question.size()), value);
+        const common::CorrectValue value = abacus::questionValue(question);
+        check(!abacus::isRightAnswer(line.mid(question.size()), value) || value.isWorked());
         const QString marked = abacus::markTestLine(line);
         check(marked.startsWith(question.isEmpty() ? line + u'=' : question));
-        check(marked.endsWith(QStringLiteral("  √")) || marked.contains(QStringLiteral("  ×  ")));
+        check(marked.endsWith(QStringLiteral("  √")) || marked.contains(QStringLiteral("  ×  ")) ||
+              marked.endsWith(QStringLiteral("  ?  无法计算")));
         check(abacus::markTestLine(marked) == marked || !marked.endsWith(QStringLiteral("  √")));
     }
     const abacus::TestScore score = abacus::markTestLines(lines);
-    check(score.questions == lines.size() && score.right <= score.questions);
+    check(score.questions + score.cannotBeWorked == lines.size() && score.right <= score.questions);
     return 0;
 }

@@ -208,6 +208,8 @@ TEST_F(ModelFixture, PasteLoadsAQuestionOrSetsOperandOne)
     };
     const Case cases[] = {
         {" 12+34= ", "12", "34"},  // a question keeps the first operand it loaded
+        {"45×12", "45", "12"},     // without its "=", as at start-up
+        {"45*12\r\n7+8=", "45", "12"},
         {"42", "42", "old2"},
         {"abc", "abc", "old2"},
         {"", "", "old2"},

@@ -1,10 +1,13 @@
 #include "abacus/questions/questionbank.h"
+#include "support/specialfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 using namespace abacus;
 
@@ -86,4 +89,93 @@ TEST(Bank, SaveNamesGetTxtWhenTheyHaveNoSuffix)
     EXPECT_EQ(bankFileName(QStringLiteral("/tmp/卷一.")), QStringLiteral("/tmp/卷一.txt"));
     EXPECT_EQ(bankFileName(QStringLiteral("/tmp/卷一.txt")), QStringLiteral("/tmp/卷一.txt"));
     EXPECT_EQ(bankFileName(QStringLiteral("/tmp/卷一.bak")), QStringLiteral("/tmp/卷一.bak"));
+}
+
+// What is no bank is refused at once, with a message naming the file; a FIFO
+// is never opened (that would wait for a writer) and a device never read.
+TEST(Bank, RefusesWhatIsNoBankFileAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = testsupport::makeFifo(dir, QStringLiteral("管道.txt"));
+    const QString large = testsupport::makeFileOverSixteenMegabytes(dir, QStringLiteral("大.txt"));
+    ASSERT_FALSE(fifo.isEmpty() || large.isEmpty());
+    QByteArray controls(3000, '\x01');
+    controls += "12+3=\r\n";
+    struct Case {
+        const char* what;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"FIFO", fifo, "不是题库文件"},
+        {"device", QStringLiteral("/dev/zero"), "不是题库文件"},
+        {"folder", dir.path(), "不是题库文件"},
+        {"over 16 MB", large, "题库文件太大"},
+        {"NUL bytes", writeBytes(dir, QStringLiteral("零.txt"), QByteArray("12+3=\r\n\0\0\0", 10)), "不是题库文件"},
+        {"control characters", writeBytes(dir, QStringLiteral("控制.txt"), controls), "不是题库文件"},
+    };
+    for (const Case& c : cases) {
+        const BankRead bank = readBank(c.path);
+        EXPECT_FALSE(bank.ok) << c.what;
+        EXPECT_TRUE(bank.lines.isEmpty()) << c.what;
+        EXPECT_TRUE(bank.error.contains(QString::fromUtf8(c.message))) << c.what << ": " << bank.error.toStdString();
+        EXPECT_TRUE(bank.error.contains(QDir::toNativeSeparators(c.path))) << c.what;
+    }
+    // Exactly 16 MB is still a bank.
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(0));
+        QByteArray bytes = QByteArray("1+1=\r\n").repeated(16 * 1024 * 1024 / 6);
+        bytes += QByteArray(16 * 1024 * 1024 - bytes.size(), ' ');
+        file.write(bytes);
+    }
+    EXPECT_TRUE(readBank(large).ok);
+}
+
+TEST(Bank, ReadsUtf16WithItsByteOrderMark)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("第一组 “加减”\r\n125＋378=\r\n36×25=\r\n");
+    QByteArray little("\xFF\xFE");
+    QByteArray big("\xFE\xFF");
+    for (QChar c : text) {
+        little += char(c.unicode() & 0xFF);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xFF);
+    }
+    for (const QByteArray& bytes : {little, big}) {
+        const BankRead bank = readBank(writeBytes(dir, QStringLiteral("unicode.txt"), bytes));
+        ASSERT_TRUE(bank.ok) << bank.error.toStdString();
+        EXPECT_EQ(bank.lines, QStringList({QStringLiteral("125＋378="), QStringLiteral("36×25=")}));
+    }
+}
+
+// A UTF-8 bank without its mark whose title holds ordinary Chinese punctuation
+// keeps its full-width signs.
+TEST(Bank, Utf8TitlesWithChinesePunctuationStayUtf8)
+{
+    QTemporaryDir dir;
+    for (const QString& title : {QStringLiteral("“第一组”——加减法…"), QStringLiteral("① 王·小明"),
+                                QStringLiteral("练习\u00A0二"), QStringLiteral("§ 30° ±½ ²³"), QStringLiteral("★☆ 🍎")}) {
+        const QString text = title + QStringLiteral("\n12＋34=\n5×6÷2=\n");
+        const BankRead bank = readBank(writeBytes(dir, QStringLiteral("utf8.txt"), text.toUtf8()));
+        ASSERT_TRUE(bank.ok);
+        EXPECT_EQ(bank.lines, QStringList({QStringLiteral("12＋34="), QStringLiteral("5×6÷2=")})) << title.toStdString();
+    }
+    // A short GBK title that is valid UTF-8 by accident stays GBK.
+    const BankRead gbkBank =
+        readBank(writeBytes(dir, QStringLiteral("gbk.txt"), gbk(QStringLiteral("专业一\r\n12＋34=\r\n"))));
+    EXPECT_EQ(gbkBank.lines, QStringList({QStringLiteral("12＋34=")}));
+}
+
+TEST(Bank, LinesLongerThan4096CharactersAreSkippedAndCounted)
+{
+    const QString longLine = QStringLiteral("1") + QString(4096, u'+');
+    const BankLines bank = bankLines(QStringLiteral("1+1=\n") + longLine + u'\n' + QString(4096, u'2') + u'\n' +
+                                     QStringLiteral("标题") + QString(5000, u'x') + QStringLiteral("\n2+2=\n") + longLine);
+    EXPECT_EQ(bank.questions, QStringList({QStringLiteral("1+1="), QString(4096, u'2'), QStringLiteral("2+2=")}));
+    EXPECT_EQ(bank.skippedLongLines, 2);
+    EXPECT_EQ(skippedLinesMessage(2), QStringLiteral("    题库中有2行超过4096个字符，不是题目，已跳过。     "));
 }

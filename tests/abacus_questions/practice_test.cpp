@@ -150,19 +150,27 @@ TEST_F(PracticeTest, TheClockShowsHoursMinutesSecondsAndTheAverage)
 
 TEST_F(PracticeTest, QuestionsTooLongForThePanel)
 {
-    model.questions().setLines({QStringLiteral("123456＋654321=")});
+    // Six-digit operands are no longer refused; what the panel cannot show is.
+    const QString tooLong = QStringLiteral("1234567890＋1234567890－1234567890＋12345678=");
+    model.questions().setLines({QStringLiteral("123456＋654321="), tooLong});
+    practice.startOrStop();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(practice.isRunning());
+    practice.stop();
+
+    model.questions().setLines({tooLong});
     practice.startOrStop();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("你设定的题目太难了，本程序会显示不了!     "));
+    EXPECT_EQ(dialogs.messages[0].text, MentalPractice::kTooLongAtStart);
     EXPECT_FALSE(practice.isRunning());
     EXPECT_FALSE(practice.clock().isActive());
 
-    model.questions().setLines({QStringLiteral("1+1="), QStringLiteral("123456＋654321=")});
+    model.questions().setLines({QStringLiteral("1+1="), tooLong});
     dialogs.messages.clear();
     practice.startOrStop();
     answer(QStringLiteral("2"));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("你设定的题目太难了，本程序显示不了!     "));
+    EXPECT_EQ(dialogs.messages[0].text, MentalPractice::kTooLongNext);
     EXPECT_FALSE(practice.isRunning());
     EXPECT_FALSE(practice.clock().isActive());
     EXPECT_TRUE(practice.answerEnabled());  // the box keeps its text
@@ -198,4 +206,74 @@ TEST_F(PracticeTest, KeysOfTheAnswerBox)
     practice.setAnswer(QStringLiteral("-22"));
     practice.typeAnswerKey(u'\r', 3);
     EXPECT_EQ(lines().at(0), QStringLiteral("12－34=-22  √"));
+}
+
+TEST_F(PracticeTest, AWrongAnswerShowsTheExactValueAndTheRoundingRule)
+{
+    model.questions().setLines({QStringLiteral("7÷3="), QStringLiteral("7÷3="), QStringLiteral("10÷4="),
+                                QStringLiteral("448091238.350338＋777076297.246121=")});
+    practice.startOrStop();
+    answer(QStringLiteral("2.3"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("    哎呀，马虎了吧，看清楚了，正确答案是：     \r\n7÷3=2.333333333333"
+                             "（按四舍五入保留两位小数：2.33）       "));
+    answer(QStringLiteral("2.333"));  // rounded to its own decimals: right
+    answer(QStringLiteral("2.4"));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("    哎呀，马虎了吧，看清楚了，正确答案是：     \r\n10÷4=2.5       "));
+    answer(QStringLiteral("1225167535.59646"));  // the last digit wrong, as a double would not see
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("7÷3=2.333333333333  ×"), QStringLiteral("7÷3=2.333333333333  √"),
+                                    QStringLiteral("10÷4=2.5  ×"),
+                                    QStringLiteral("448091238.350338＋777076297.246121=1225167535.596459  ×")}));
+    EXPECT_EQ(practice.correctText(), QStringLiteral("1"));
+}
+
+TEST_F(PracticeTest, AQuestionThatCannotBeWorkedIsNotCounted)
+{
+    model.questions().setLines({QStringLiteral("1/0="), QStringLiteral("1+1=")});
+    practice.startOrStop();
+    answer(QStringLiteral("0"));
+    EXPECT_EQ(lines().at(0), QStringLiteral("1/0=  ?  无法计算"));
+    EXPECT_EQ(practice.answeredText(), QStringLiteral("0"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(practice.question(), QStringLiteral("1+1="));
+    answer(QStringLiteral("2"));
+    EXPECT_EQ(practice.answeredText(), QStringLiteral("1"));
+    EXPECT_EQ(practice.correctText(), QStringLiteral("1"));
+}
+
+// A new list during a run: the run stops first and the next start is a fresh
+// run over the new list, whose line 1 stands in the operand fields.
+TEST_F(PracticeTest, ANewListStopsTheRunAndLoadsItsFirstLine)
+{
+    const QString bank = writeFile(QStringLiteral("bank.txt"), "45×12=\r\n7+8=\r\n");
+    model.questions().setLines({QStringLiteral("123＋456="), QStringLiteral("1+1="), QStringLiteral("2+2=")});
+    for (int item : {QuestionMenu::kAddition, QuestionMenu::kImport, QuestionMenu::kMultiplication}) {
+        practice.startOrStop();
+        answer(QStringLiteral("579"));
+        ASSERT_TRUE(practice.isRunning());
+        dialogs.textAnswers = {QStringLiteral("3")};
+        dialogs.openFileNames = {bank};
+        model.chooseQuestionItem(item);
+        EXPECT_FALSE(practice.isRunning()) << item;
+        EXPECT_FALSE(practice.clock().isActive()) << item;
+        EXPECT_EQ(model.questions().selectedRow(), 0) << item;
+        const QString first = lines().at(0);
+        EXPECT_TRUE(first.startsWith(model.demonstrator().operand(0) + model.demonstrator().operatorSign()))
+            << item << " " << first.toStdString();
+        EXPECT_TRUE(first.contains(model.demonstrator().operand(1))) << item;
+        practice.startOrStop();  // a fresh run
+        EXPECT_EQ(practice.answeredText(), QStringLiteral("0")) << item;
+        EXPECT_EQ(practice.question(), questionPart(first)) << item;
+        practice.stop();
+        model.questions().setLines({QStringLiteral("123＋456="), QStringLiteral("1+1="), QStringLiteral("2+2=")});
+    }
+    // A count of 0 empties the list and the operand fields with it.
+    dialogs.textAnswers = {QStringLiteral("0")};
+    model.chooseQuestionItem(QuestionMenu::kAddition);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(model.demonstrator().operand(0).isEmpty());
+    EXPECT_TRUE(model.demonstrator().operand(1).isEmpty());
 }

@@ -181,6 +181,13 @@ TEST_F(QuestionMenuTest, StartupWithOtherArgumentsOrAnUnreadableFileLoadsNothing
     }
     model.loadStartupQuestions({QStringLiteral("-style"), bank}, QString());
     EXPECT_EQ(lines(), QStringList({QStringLiteral("1+2=")}));
+    // A path in quotes, as some desktops pass it: the quotes go.
+    const QString spaced = writeFile(QStringLiteral("my bank.txt"), "5+6=\r\n");
+    for (const QString& argument : QStringList{u'"' + spaced + u'"', u'"' + spaced, spaced + u'"'}) {
+        model.questions().setLines({});
+        model.loadStartupQuestions({argument}, QString());
+        EXPECT_EQ(lines(), QStringList({QStringLiteral("5+6=")})) << argument.toStdString();
+    }
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(model.demonstrator().operand(0), QString());
 }

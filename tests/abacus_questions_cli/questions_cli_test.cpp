@@ -1,4 +1,5 @@
 #include "support/programrun.h"
+#include "support/specialfiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -126,4 +128,57 @@ TEST(MarkCommandLine, MarksEveryLineAndPrintsTheResult)
     EXPECT_TRUE(empty.out.isEmpty());
     EXPECT_FALSE(empty.err.isEmpty());
     EXPECT_EQ(runAbacus({QStringLiteral("--mark"), dir.filePath(QStringLiteral("无.txt"))}).status, 2);
+}
+
+TEST(MarkCommandLine, ExactValuesAndQuestionsThatCannotBeWorked)
+{
+    QTemporaryDir dir;
+    const QString bank = writeBank(dir, QStringLiteral("448091238.350338＋777076297.246121=1225167535.596460\r\n"
+                                                       "99999999999×99999999999=9999999999800000000001\r\n"
+                                                       "7÷3=2.333\r\n"
+                                                       "2÷3=0.6\r\n"
+                                                       "1/0=0\r\n"
+                                                       "12+3abc=15\r\n"));
+    const testsupport::ProgramRun run = runAbacus({QStringLiteral("--mark"), bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("448091238.350338＋777076297.246121=1225167535.596460  ×  1225167535.596459\n"
+                                      "99999999999×99999999999=9999999999800000000001  √\n"
+                                      "7÷3=2.333  √\n"
+                                      "2÷3=0.6  ×  0.666666666667\n"
+                                      "1/0=0  ?  无法计算\n"
+                                      "12+3abc=15  ?  无法计算\n"
+                                      "共4题，答对2题，正确率50%，另有2题无法计算\n"));
+}
+
+// A FIFO, a device, a folder or a file over 16 MB: refused at once (never
+// waited on or read to its end), with the file named on stderr, status 2.
+TEST(BankCommandLines, RefuseWhatIsNoBankFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = testsupport::makeFifo(dir, QStringLiteral("管道.txt"));
+    const QString large = testsupport::makeFileOverSixteenMegabytes(dir, QStringLiteral("大.txt"));
+    ASSERT_FALSE(fifo.isEmpty() || large.isEmpty());
+    const std::pair<QString, const char*> files[] = {
+        {fifo, "不是题库文件"}, {QStringLiteral("/dev/zero"), "不是题库文件"},
+        {dir.path(), "不是题库文件"}, {large, "题库文件太大"}};
+    for (const QString& option : {QStringLiteral("--read-bank"), QStringLiteral("--mark")}) {
+        for (const auto& [path, message] : files) {
+            const testsupport::ProgramRun run = runAbacus({option, path});
+            EXPECT_EQ(run.status, 2) << path.toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << path.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(message))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
+        }
+    }
+}
+
+TEST(ReadBankCommandLine, SaysHowManyLongLinesWereSkipped)
+{
+    QTemporaryDir dir;
+    const QString bank = writeBank(dir, QStringLiteral("1+1=\r\n") + QStringLiteral("2") + QString(5000, u'+') +
+                                            QStringLiteral("\r\n3+3=\r\n"));
+    const testsupport::ProgramRun run = runAbacus({QStringLiteral("--read-bank"), bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("1+1=\n3+3=\n"));
+    EXPECT_EQ(run.err, QStringLiteral("题库中有1行超过4096个字符，不是题目，已跳过。\n"));
 }

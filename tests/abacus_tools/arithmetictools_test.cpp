@@ -223,24 +223,32 @@ TEST(SolvePair, OperandFieldsToAnswer)
         const char* first;
         const char* second;
         Kind kind;
-        qint64 lcm, gcd;
+        const char* lcm;
+        const char* gcd;
     };
     const Case cases[] = {
-        {"4", "6", Kind::Value, 12, 2},
-        {"12", "18", Kind::Value, 36, 6},
-        {"12.", "18", Kind::Value, 36, 6},  // nothing after the point
-        {"-4", "6", Kind::Value, 12, 2},
-        {"1e3", "10", Kind::Value, 1000, 10},
-        {"2147483647", "2147483646", Kind::Value, 4611686011984936962, 1},
-        {"2.5", "4", Kind::NotIntegers, 0, 0},
-        {"4", "2.0", Kind::NotIntegers, 0, 0},
-        {"", "4", Kind::NotIntegers, 0, 0},
-        {"4", "", Kind::NotIntegers, 0, 0},
-        {"2147483648", "2", Kind::NotIntegers, 0, 0},
-        {"-2147483649", "2", Kind::NotIntegers, 0, 0},
-        {"0", "5", Kind::ZeroOperand, 0, 0},
-        {"5", "0", Kind::ZeroOperand, 0, 0},
-        {"abc", "5", Kind::ZeroOperand, 0, 0},
+        {"4", "6", Kind::Value, "12", "2"},
+        {"12", "18", Kind::Value, "36", "6"},
+        {"12.", "18", Kind::Value, "36", "6"},  // nothing after the point
+        {"-4", "6", Kind::Value, "12", "2"},
+        {"1e3", "10", Kind::Value, "1000", "10"},
+        {"2147483647", "2147483646", Kind::Value, "4611686011984936962", "1"},
+        {"3000000000", "6", Kind::Value, "3000000000", "6"},
+        {"2147483648", "2", Kind::Value, "2147483648", "2"},
+        {"-2147483649", "2", Kind::Value, "4294967298", "1"},
+        // 18 digits, exact: no double in between.
+        {"999999999999999999", "999999999999999998", Kind::Value, "999999999999999997000000000000000002", "1"},
+        {"123456789012345678", "2", Kind::Value, "123456789012345678", "2"},
+        {"999999999999999999", "-999999999999999999", Kind::Value, "999999999999999999", "999999999999999999"},
+        {"1000000000000000000", "2", Kind::NotIntegers, "", ""},  // 19 digits
+        {"2.5", "4", Kind::NotIntegers, "", ""},
+        {"4", "2.0", Kind::NotIntegers, "", ""},
+        {"", "4", Kind::NotIntegers, "", ""},
+        {"4", "", Kind::NotIntegers, "", ""},
+        {"25E-1", "4", Kind::NotIntegers, "", ""},
+        {"0", "5", Kind::ZeroOperand, "", ""},
+        {"5", "0", Kind::ZeroOperand, "", ""},
+        {"abc", "5", Kind::ZeroOperand, "", ""},
     };
     for (const Case& c : cases) {
         const QString first = QString::fromUtf8(c.first);
@@ -250,8 +258,8 @@ TEST(SolvePair, OperandFieldsToAnswer)
         EXPECT_EQ(lcm.kind, c.kind) << c.first << " " << c.second;
         EXPECT_EQ(gcd.kind, c.kind) << c.first << " " << c.second;
         if (c.kind == Kind::Value) {
-            EXPECT_EQ(lcm.value, c.lcm) << c.first << " " << c.second;
-            EXPECT_EQ(gcd.value, c.gcd) << c.first << " " << c.second;
+            EXPECT_EQ(lcm.value, QString::fromUtf8(c.lcm)) << c.first << " " << c.second;
+            EXPECT_EQ(gcd.value, QString::fromUtf8(c.gcd)) << c.first << " " << c.second;
         }
     }
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace drillgen;
 
 namespace {
@@ -116,6 +118,8 @@ TEST(ReadLevelFile, ReadsGbkAndUtf8)
 TEST(ReadLevelFile, UnusableFilesGiveAMessageAndNoLevels)
 {
     QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("管道.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
         const char* name;
         QString path;
@@ -123,7 +127,10 @@ TEST(ReadLevelFile, UnusableFilesGiveAMessageAndNoLevels)
     };
     const Case cases[] = {
         {"missing", dir.filePath(QStringLiteral("等级标准.ini")), "找不到等级标准文件"},
-        {"a folder", dir.path(), "找不到等级标准文件"},
+        {"a folder", dir.path(), "不是等级标准文件"},
+        {"a FIFO", fifo, "不是等级标准文件"},  // refused at once, never waited on
+        {"a device", QStringLiteral("/dev/zero"), "不是等级标准文件"},
+        {"binary", writeBytes(dir, QByteArray("\x01\x02\0\0ab", 6), QStringLiteral("二进制.ini")), "不是等级标准文件"},
         {"blank lines only", writeBytes(dir, "\r\n   \r\n\r\n", QStringLiteral("空.ini")), "没有任何等级"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "support/programrun.h"
 #include "testlevels.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -173,6 +174,29 @@ TEST_F(DrillgenCli, RefusalsGoToStandardErrorWithStatusTwoAndNoFile)
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
+    }
+}
+
+// A full disk: every output fails visibly, the old file stays and no
+// temporary file is left beside it.
+TEST_F(DrillgenCli, AFullDiskKeepsTheOldFileAndSaysSo)
+{
+    for (const QString& name : {QStringLiteral("卷.txt"), QStringLiteral("卷.json"), QStringLiteral("卷.docx")}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old sheet");
+        old.close();
+        const ProgramRun run = testsupport::runInstalledProgramOnAFullDisk(
+            QStringLiteral("drillgen"),
+            {QStringLiteral("--level"), QStringLiteral("12"), QStringLiteral("--seed"), QStringLiteral("42"),
+             QStringLiteral("--out"), path},
+            256);
+        EXPECT_EQ(run.status, 2) << name.toStdString();
+        EXPECT_TRUE(run.err.contains(name)) << run.err.toStdString();
+        EXPECT_EQ(readBytes(path), QByteArray("old sheet")) << name.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name}) << name.toStdString();
     }
 }
 

@@ -47,6 +47,39 @@ TEST(AnswerIsRight, ComparesTypedAnswersAsExactDecimals)
             << c.typed << " vs " << c.correct;
 }
 
+// The items are marked on their exact values by the rule abacus marks with:
+// the exact value, the key (rounded half up to two decimals), or for a
+// quotient that does not end within 12 decimals its value rounded to the
+// answer's own decimals.
+TEST(AnswerIsRightFor, ExactValuesOfTheItems)
+{
+    struct Case {
+        const char* typed;
+        const char* question;
+        const char* key;
+        bool right;
+    };
+    const Case cases[] = {
+        {"1.5625", "1.25×1.25=", "1.56", true},  // exact
+        {"1.56", "1.25×1.25=", "1.56", true},    // the key
+        {"1.57", "1.25×1.25=", "1.56", false},
+        {"1.563", "1.25×1.25=", "1.56", false},  // the product ends: no rounding to three decimals
+        {"3.33", "10÷3=", "3.33", true},
+        {"3.333", "10÷3=", "3.33", true},        // a quotient that does not end
+        {"3.334", "10÷3=", "3.33", false},
+        {"１２３，４５６", "123456×1=", "123456", true},
+        {"12345678901234567890", "1234567890×10000000001=", "12345678901234567890", true},
+        {"12345678901234567891", "1234567890×10000000001=", "12345678901234567890", false},
+        {"591", "123+456-78+90=", "591", true},
+        {"-5", "5-10=", "-5", true},
+        {"7", "", "7", true},  // no question to work: the key decides
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(answerIsRightFor(QString::fromUtf8(c.typed), QString::fromUtf8(c.question), QString::fromUtf8(c.key)),
+                  c.right)
+            << c.typed << " for " << c.question;
+}
+
 TEST(MarkTest, CountsRightAnsweredAndTotalPerSectionAndListsTheRest)
 {
     const TestItems items{{"12\r\n34\r\n-5", "1\r\n2"}, {"1,234×5=", "2.5×2.5=", ""}, {}};

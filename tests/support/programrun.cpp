@@ -3,11 +3,16 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace testsupport {
 
-ProgramRun runInstalledProgram(const QString& program, const QStringList& arguments, const QStringList& environment)
+namespace {
+
+ProgramRun run(QProcess& process, const QString& program, const QStringList& arguments,
+               const QStringList& environment)
 {
-    QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const QString& variable : environment)
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
@@ -16,6 +21,25 @@ ProgramRun runInstalledProgram(const QString& program, const QStringList& argume
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+ProgramRun runInstalledProgram(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    QProcess process;
+    return run(process, program, arguments, environment);
+}
+
+ProgramRun runInstalledProgramOnAFullDisk(const QString& program, const QStringList& arguments, long fileSizeLimit)
+{
+    QProcess process;
+    process.setChildProcessModifier([fileSizeLimit] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    return run(process, program, arguments, {});
 }
 
 }  // namespace testsupport

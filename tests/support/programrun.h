@@ -18,4 +18,8 @@ struct ProgramRun {
 ProgramRun runInstalledProgram(const QString& program, const QStringList& arguments,
                                const QStringList& environment = {});
 
+// The same with files limited to `fileSizeLimit` bytes, as on a full disk:
+// writes past it fail (SIGXFSZ is ignored in the program).
+ProgramRun runInstalledProgramOnAFullDisk(const QString& program, const QStringList& arguments, long fileSizeLimit);
+
 }  // namespace testsupport

@@ -18,6 +18,11 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
 namespace abacus {
 namespace {
 
@@ -49,7 +54,7 @@ QFont typeface(const QString& family, bool bold = false, bool italic = false)
 }  // namespace
 
 PracticePanel::PracticePanel(MentalPractice& practice, TwipLayout& layout, QWidget* parent)
-    : QWidget(parent), m_practice(practice)
+    : QWidget(parent), m_practice(practice), m_layout(layout)
 {
     setObjectName(QStringLiteral("Picxslx"));
     setAcceptDrops(true);
@@ -60,7 +65,9 @@ PracticePanel::PracticePanel(MentalPractice& practice, TwipLayout& layout, QWidg
     m_labxslx->setAlignment(Qt::AlignCenter);
     m_labxslx->setFont(typeface(kArial, false, true));
     colour(m_labxslx, kMagenta);
-    layout.place(m_labxslx, {240, 1020, 8895, 1000}, 36);
+    layout.place(m_labxslx, {240, 1020, 8895, 1000});  // its type is fitted to the question (fitQuestion)
+    m_labxslx->installEventFilter(this);
+    m_practice.setQuestionFits([this](const QString& question) { return questionFits(question); });
 
     m_txtXs = new QLineEdit(this);
     m_txtXs->setObjectName(QStringLiteral("Txt_xs"));
@@ -143,6 +150,7 @@ void PracticePanel::refresh()
 {
     setVisible(m_practice.isShown());
     m_labxslx->setText(m_practice.question());
+    fitQuestion();
     m_cmdxslx->setText(m_practice.buttonCaption());
     m_txtXs->setEnabled(m_practice.answerEnabled());
     if (m_txtXs->text() != m_practice.answer())
@@ -162,29 +170,44 @@ void PracticePanel::refresh()
 void PracticePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    QLabel* caption = m_labts[3];
-    QFont f = caption->font();
+    QFont f = m_labts[3]->font();
     f.setWordSpacing(0);
     const int blank = QFontMetrics(f).horizontalAdvance(u' ');
-    f.setWordSpacing(std::max(0.0, f.pixelSize() / 2.0 - blank));
-    caption->setFont(f);
+    m_blankSpacing = std::max(0.0, f.pixelSize() / 2.0 - blank);
     QFont rate = m_labts[8]->font();
     rate.setPixelSize(f.pixelSize());
     m_labts[8]->setFont(rate);
     placeRate();
 }
 
-// In the blanks, ending before the "%", and never narrower than the rate itself.
+// In the blanks, centred, with at least a quarter em free on either side: a
+// rate wider than the blanks ("100", "66.67") widens them, so it never
+// touches "正确率：" or the "%".
 void PracticePanel::placeRate()
 {
-    const QLabel* caption = m_labts[3];
-    const QFontMetrics metrics(caption->font());
+    QLabel* caption = m_labts[3];
+    QFont f = caption->font();
     const QString text = caption->text();
-    const int start = metrics.horizontalAdvance(text.left(text.indexOf(u' ')));
-    const int end = metrics.horizontalAdvance(text.left(text.lastIndexOf(u' ') + 1));
-    const int width = std::max(end - start, QFontMetrics(m_labts[8]->font()).horizontalAdvance(m_labts[8]->text()) + 4);
-    m_labts[8]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labts[8]->setGeometry(caption->x() + end - width, caption->y(), width, caption->height());
+    const qsizetype blanks = text.count(u' ');
+    const int gap = std::max(2, f.pixelSize() / 4);
+    const int needed = QFontMetrics(m_labts[8]->font()).horizontalAdvance(m_labts[8]->text()) + 2 * gap;
+    f.setWordSpacing(m_blankSpacing);
+    const auto blanksSpan = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int start = metrics.horizontalAdvance(text.left(text.indexOf(u' ')));
+        return std::pair{start, metrics.horizontalAdvance(text.left(text.lastIndexOf(u' ') + 1))};
+    };
+    auto [start, end] = blanksSpan(f);
+    if (end - start < needed && blanks > 0) {
+        f.setWordSpacing(m_blankSpacing + std::ceil(double(needed - (end - start)) / double(blanks)));
+        std::tie(start, end) = blanksSpan(f);
+    }
+    caption->setFont(f);
+    const int captionWidth = QFontMetrics(f).horizontalAdvance(text) + 2;
+    if (caption->width() < captionWidth)
+        caption->resize(captionWidth, caption->height());
+    m_labts[8]->setAlignment(Qt::AlignCenter);
+    m_labts[8]->setGeometry(caption->x() + start + gap, caption->y(), end - start - 2 * gap, caption->height());
 }
 
 void PracticePanel::setBackgroundPicture(const QPixmap& picture)
@@ -234,8 +257,42 @@ void PracticePanel::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
 }
 
+namespace {
+constexpr int kQuestionPoints = 36;
+constexpr int kSmallestQuestionPoints = 16;
+}  // namespace
+
+int PracticePanel::questionPixelSize(const QString& text, int points) const
+{
+    const int room = m_labxslx->width() - 8;
+    QFont f = m_labxslx->font();
+    const int smallest = std::max(1, m_layout.pixels(kSmallestQuestionPoints * 20));
+    for (int size = std::max(1, m_layout.pixels(points * 20)); size > smallest; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            return size;
+    }
+    return smallest;
+}
+
+bool PracticePanel::questionFits(const QString& text) const
+{
+    QFont f = m_labxslx->font();
+    f.setPixelSize(questionPixelSize(text, kQuestionPoints));
+    return QFontMetrics(f).horizontalAdvance(text) <= m_labxslx->width() - 8;
+}
+
+void PracticePanel::fitQuestion()
+{
+    QFont f = m_labxslx->font();
+    f.setPixelSize(questionPixelSize(m_labxslx->text(), kQuestionPoints));
+    m_labxslx->setFont(f);
+}
+
 bool PracticePanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_labxslx && event->type() == QEvent::Resize)
+        fitQuestion();
     if (watched == m_txtXs && event->type() == QEvent::KeyPress)
         return !answerKeyEnters(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

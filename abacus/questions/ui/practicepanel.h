@@ -52,8 +52,15 @@ private:
     bool answerKeyEnters(QKeyEvent* key);
     void answerChanged();
     void placeRate();
+    // The question's type: 36 pt, smaller for a long question down to
+    // kSmallestQuestionPoints; false when even that is too wide.
+    int questionPixelSize(const QString& text, int points) const;
+    bool questionFits(const QString& text) const;
+    void fitQuestion();
 
     MentalPractice& m_practice;
+    TwipLayout& m_layout;
+    double m_blankSpacing = 0;  // word spacing that makes a blank half an em
     std::array<QLabel*, 12> m_labts{};
     QLabel* m_labxslx = nullptr;
     QLineEdit* m_txtXs = nullptr;

@@ -91,6 +91,7 @@ public:
     QGroupBox* m_frame1 = nullptr;           // Frame_1
     QListWidget* m_listls = nullptr;
     QListWidget* m_listaq = nullptr;
+    quint64 m_shownQuestionsRevision = ~quint64(0);  // the question list's revision ListAQ shows
     QPushButton* m_cmdjishu = nullptr;
     QPushButton* m_cmdstep = nullptr;
     QPushButton* m_cmdauto = nullptr;

@@ -109,7 +109,7 @@ void Frmmain::connectDemonstrator()
     auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
         return demonstratorEvent(watched, event);
     });
-    for (QObject* watched : std::initializer_list<QObject*>{m_txtss[0], m_txtss[1], m_frame1,
+    for (QObject* watched : std::initializer_list<QObject*>{m_txtss[0], m_txtss[1], m_txtjg, m_frame1,
                                                             m_listls->viewport(), m_listaq->viewport()})
         watched->installEventFilter(hook);
     m_demoEventHook = hook;
@@ -125,6 +125,10 @@ bool Frmmain::demonstratorEvent(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress)
             return !operandKeyEnters(i, static_cast<QKeyEvent*>(event));
     }
+    // Ctrl+C in the result box is 编辑 › 复制: both copy the whole box.
+    if (watched == m_txtjg && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return true;  // left unaccepted: the menu's shortcut runs
     if (watched == m_frame1 && event->type() == QEvent::MouseButtonPress) {
         m_model->toggleListArea();
         return true;
@@ -189,15 +193,20 @@ void Frmmain::refreshDemonstrator()
     m_listaq->setVisible(questions.isShown());
     m_listls->setVisible(!questions.isShown());
     const QSignalBlocker blocker(m_listaq);
-    if (m_listaq->count() != questions.lines().size()) {
-        m_listaq->clear();
-        m_listaq->addItems(questions.lines());
+    // A bank may hold hundreds of thousands of lines: only a change is drawn.
+    if (questions.revision() != m_shownQuestionsRevision) {
+        const int replaced = questions.lastReplacedRow();
+        if (questions.revision() == m_shownQuestionsRevision + 1 && replaced >= 0 &&
+            m_listaq->count() == questions.lines().size()) {
+            m_listaq->item(replaced)->setText(questions.lines().at(replaced));
+        } else {
+            m_listaq->clear();
+            m_listaq->addItems(questions.lines());
+        }
+        m_shownQuestionsRevision = questions.revision();
     }
-    for (int row = 0; row < m_listaq->count(); ++row) {
-        if (m_listaq->item(row)->text() != questions.lines().at(row))
-            m_listaq->item(row)->setText(questions.lines().at(row));
-    }
-    m_listaq->setCurrentRow(questions.selectedRow());
+    if (m_listaq->currentRow() != questions.selectedRow())
+        m_listaq->setCurrentRow(questions.selectedRow());
 }
 
 }  // namespace abacus

@@ -105,6 +105,8 @@ std::optional<QStringList> bankOption(const QStringList& arguments, const QStrin
         common::printError(bank.error.trimmed());
         return std::nullopt;
     }
+    if (bank.skippedLongLines > 0)
+        common::printError(skippedLinesMessage(bank.skippedLongLines).trimmed());
     return bank.lines;
 }
 
@@ -127,7 +129,7 @@ int runMark(const QStringList& arguments)
         return 2;
     const QStringList answered = *lines;
     const TestScore score = markTestLines(*lines);
-    if (score.questions == 0) {
+    if (score.questions + score.cannotBeWorked == 0) {
         common::printError(QStringLiteral("题库文件 %1 中没有题目")
                                .arg(QDir::toNativeSeparators(common::optionValue(arguments, kMark))));
         return 2;
