@@ -20,8 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 namespace abacus {
 namespace {
@@ -170,44 +168,34 @@ void PracticePanel::refresh()
 void PracticePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    QFont f = m_labts[3]->font();
+    QLabel* caption = m_labts[3];
+    QFont f = caption->font();
     f.setWordSpacing(0);
     const int blank = QFontMetrics(f).horizontalAdvance(u' ');
-    m_blankSpacing = std::max(0.0, f.pixelSize() / 2.0 - blank);
-    QFont rate = m_labts[8]->font();
-    rate.setPixelSize(f.pixelSize());
-    m_labts[8]->setFont(rate);
+    f.setWordSpacing(std::max(0.0, f.pixelSize() / 2.0 - blank));
+    caption->setFont(f);
     placeRate();
 }
 
-// In the blanks, centred, with at least a quarter em free on either side: a
-// rate wider than the blanks ("100", "66.67") widens them, so it never
-// touches "正确率：" or the "%".
+// In the blanks, centred, with at least an eighth of an em free on either side, so
+// it never touches "正确率：" or the "%": a rate wider than that ("66.67")
+// gets smaller type.
 void PracticePanel::placeRate()
 {
-    QLabel* caption = m_labts[3];
-    QFont f = caption->font();
+    const QLabel* caption = m_labts[3];
+    const QFontMetrics metrics(caption->font());
     const QString text = caption->text();
-    const qsizetype blanks = text.count(u' ');
-    const int gap = std::max(2, f.pixelSize() / 4);
-    const int needed = QFontMetrics(m_labts[8]->font()).horizontalAdvance(m_labts[8]->text()) + 2 * gap;
-    f.setWordSpacing(m_blankSpacing);
-    const auto blanksSpan = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        const int start = metrics.horizontalAdvance(text.left(text.indexOf(u' ')));
-        return std::pair{start, metrics.horizontalAdvance(text.left(text.lastIndexOf(u' ') + 1))};
-    };
-    auto [start, end] = blanksSpan(f);
-    if (end - start < needed && blanks > 0) {
-        f.setWordSpacing(m_blankSpacing + std::ceil(double(needed - (end - start)) / double(blanks)));
-        std::tie(start, end) = blanksSpan(f);
-    }
-    caption->setFont(f);
-    const int captionWidth = QFontMetrics(f).horizontalAdvance(text) + 2;
-    if (caption->width() < captionWidth)
-        caption->resize(captionWidth, caption->height());
+    const int start = metrics.horizontalAdvance(text.left(text.indexOf(u' ')));
+    const int end = metrics.horizontalAdvance(text.left(text.lastIndexOf(u' ') + 1));
+    const int gap = std::max(2, caption->font().pixelSize() / 8);
+    const int room = std::max(1, end - start - 2 * gap);
+    QFont rate = m_labts[8]->font();
+    rate.setPixelSize(std::max(1, caption->font().pixelSize()));
+    while (rate.pixelSize() > 6 && QFontMetrics(rate).horizontalAdvance(m_labts[8]->text()) > room)
+        rate.setPixelSize(rate.pixelSize() - 1);
+    m_labts[8]->setFont(rate);
     m_labts[8]->setAlignment(Qt::AlignCenter);
-    m_labts[8]->setGeometry(caption->x() + start + gap, caption->y(), end - start - 2 * gap, caption->height());
+    m_labts[8]->setGeometry(caption->x() + start + gap, caption->y(), room, caption->height());
 }
 
 void PracticePanel::setBackgroundPicture(const QPixmap& picture)

@@ -60,7 +60,6 @@ private:
 
     MentalPractice& m_practice;
     TwipLayout& m_layout;
-    double m_blankSpacing = 0;  // word spacing that makes a blank half an em
     std::array<QLabel*, 12> m_labts{};
     QLabel* m_labxslx = nullptr;
     QLineEdit* m_txtXs = nullptr;
