@@ -133,7 +133,8 @@ TEST_F(DrillgenWindow, MenusHoldEveryItemInDesignOrder)
                                                "查找(&F)..|menuedit_2", "查找替换(&R)...|menuedit_3"}));
     EXPECT_EQ(captions("mntest"), (QStringList{"开始(&S)|menutest_0", "交卷(&J)|menutest_1", "-|menutest_2",
                                                "上一页(&P)|menutest_3", "下一页(&N)|menutest_4", "-|",
-                                               "选择学员(&X)...|choosePupil", "成绩数据库(&D)...|resultsDatabase"}));
+                                               "选择学员(&X)...|choosePupil", "成绩记录(&R)...|pupilHistory",
+                                               "成绩数据库(&D)...|resultsDatabase"}));
     EXPECT_EQ(captions("mnhelp"), (QStringList{"帮助主题(&M)|menuhelp_0", "访问作者网站(&W)|menuhelp_1",
                                                "写信给作者(&E)|menuhelp_2", "-|menuhelp_3", "关于(&A)...|menuhelp_4"}));
     QStringList titles;

@@ -9,6 +9,7 @@
 #include "twiplayout.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>

@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 
 namespace results {
+class HistoryWindow;
 class Recorder;
 }
 
@@ -153,6 +154,7 @@ private:
     bool choosePupil();
     void chooseResultsDatabase();
     void recordTest(const Marking& marking);
+    void showHistory();
 
     // frmmain_exports.cpp
     void connectExports();
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
     std::unique_ptr<results::Recorder> m_recorder;
+    QPointer<results::HistoryWindow> m_history;  // 成绩记录, while open
     QString m_numeralFontFamily;
     // The one open Find or Replace dialog; it deletes itself on closing.
     QPointer<FindDialog> m_findDialog;
