@@ -2,11 +2,17 @@
 
 #include "abacusmodel.h"
 
+#include "abacus/questions/marking.h"
+#include "abacus/questions/testsession.h"
+
+#include <algorithm>
+
 namespace abacus {
 
 LessonRecording::LessonRecording(AbacusModel& model, results::Recorder& recorder, QObject* parent)
-    : QObject(parent), m_recorder(recorder)
+    : QObject(parent), m_recorder(recorder), m_model(model)
 {
+    connect(&model, &AbacusModel::stateChanged, this, &LessonRecording::watchTestMode);
     connect(&model.practice(), &MentalPractice::answerMarked, this, &LessonRecording::practiceAnswered);
     connect(&model.practice(), &MentalPractice::runEnded, this, &LessonRecording::practiceEnded);
 }
@@ -35,6 +41,38 @@ void LessonRecording::practiceEnded()
     results::SessionRecord session = std::move(*m_practice);
     m_practice.reset();
     m_recorder.record(session);
+}
+
+// A test ends with the password when the list comes back marked: each
+// question line then ends in its mark ("  √", or "  ×  " and the value).
+// The marks come after the switch itself, so the change that switched the
+// test off and the one after it are looked at.
+void LessonRecording::watchTestMode()
+{
+    const bool on = m_model.testMode();
+    if (on != m_testOn) {
+        m_testOn = on;
+        m_endChecks = on ? 0 : 2;
+        if (on) {
+            m_testStarted = QDateTime::currentDateTimeUtc();
+            m_linesAtStart = m_model.questions().lines();
+        }
+    }
+    if (on || m_endChecks == 0)
+        return;
+    --m_endChecks;
+    const QStringList lines = m_model.questions().lines();
+    const bool marked = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return isQuestionLine(line) && (line.endsWith(QStringLiteral("  √")) || line.contains(QStringLiteral("  ×  ")));
+    });
+    if (!marked || lines == m_linesAtStart)  // switched off without marking
+        return;
+    m_endChecks = 0;
+    if (m_recorder.pupil().isEmpty())
+        return;
+    const QDateTime ended = QDateTime::currentDateTimeUtc();
+    const QDateTime started = m_testStarted.isValid() ? m_testStarted : ended;
+    m_recorder.record(testSession(lines, started, started.msecsTo(ended)));
 }
 
 }  // namespace abacus

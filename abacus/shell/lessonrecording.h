@@ -2,7 +2,9 @@
 
 #include "results/recorder.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,7 +14,8 @@ class AbacusModel;
 
 // Records what the pupil does in abacus, as it happens, for the current
 // pupil: each practice run (every question with the typed answer, right or
-// wrong and the seconds) when it ends.
+// wrong and the seconds) when it ends; the locked test when it ends with the
+// password (every question line as marked, the score).
 class LessonRecording : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +28,15 @@ public:
 private:
     void practiceAnswered(const QString& question, const QString& answer, bool right, qint64 milliseconds);
     void practiceEnded();
+    void watchTestMode();
 
     results::Recorder& m_recorder;
     std::optional<results::SessionRecord> m_practice;
+    AbacusModel& m_model;
+    bool m_testOn = false;
+    int m_endChecks = 0;  // changes still to look at for the marks of an ended test
+    QDateTime m_testStarted;
+    QStringList m_linesAtStart;
 };
 
 }  // namespace abacus

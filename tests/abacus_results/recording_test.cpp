@@ -73,3 +73,39 @@ TEST_F(Recording, AStoppedRunKeepsWhatWasAnsweredAndWithoutAPupilNothingIsKept)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Recording, TheLockedTestIsRecordedWhenItEndsWithThePassword)
+{
+    recorder->setPupil(QStringLiteral("王小明"), false);
+    model.questions().setLines({QStringLiteral("12+34="), QStringLiteral("5×6="), QStringLiteral("7+8=")});
+    dialogs.textAnswers = {QStringLiteral("pw")};
+    model.toggleTestMode();
+    ASSERT_TRUE(model.testMode());
+    model.questions().replaceLine(0, QStringLiteral("12+34=46"));
+    model.questions().replaceLine(1, QStringLiteral("5×6=31"));
+    dialogs.textAnswers = {QStringLiteral("wrong")};
+    model.toggleTestMode();  // the wrong password: the test goes on
+    EXPECT_TRUE(sessions().isEmpty());
+    dialogs.textAnswers = {QStringLiteral("pw")};
+    model.toggleTestMode();
+    ASSERT_FALSE(model.testMode());
+    const auto recorded = sessions();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].activity, Activity::Test);
+    EXPECT_EQ(recorded[0].itemCount, 3);
+    EXPECT_EQ(recorded[0].rightCount, 1);
+    const auto items = *recorder->store()->items(recorded[0].uuid);
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[1].question, QStringLiteral("5×6="));
+    EXPECT_EQ(items[1].answer, QStringLiteral("31"));
+    EXPECT_FALSE(items[1].right);
+    EXPECT_EQ(items[2].answer, QString());
+
+    model.setTestMode(true);  // switched without marking: nothing recorded
+    model.setTestMode(false);
+    EXPECT_EQ(sessions().size(), 1);
+}
+
+}  // namespace
