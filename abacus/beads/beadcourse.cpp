@@ -1,5 +1,7 @@
 #include "beadcourse.h"
 
+#include "beadrecord.h"
+#include "rhymetable.h"
 #include "targetedquestions.h"
 
 #include "abacus/addsub/questiontext.h"
@@ -12,7 +14,18 @@ BeadCourse::BeadCourse(BeadPractice& practice, QuestionList& questions, common::
                        QObject* parent)
     : QObject(parent), m_practice(practice), m_questions(questions), m_dialogs(dialogs)
 {
+    const auto keep = [this] { m_sitting += beadUseEvents(m_practice, QDateTime::currentDateTimeUtc()); };
+    connect(&m_practice, &BeadPractice::finished, this, keep);
+    connect(&m_practice, &BeadPractice::abandoned, this, keep);
 }
+
+QList<results::RhymeStat> BeadCourse::statistics() const
+{
+    std::optional<QList<results::RhymeUseEvent>> stored = m_stored ? m_stored() : std::nullopt;
+    return results::rhymeStatistics(allRhymes(), stored ? *stored : m_sitting);
+}
+
+QStringList BeadCourse::targetRhymes() const { return results::weakestRhymes(statistics(), kTargetRhymes); }
 
 bool BeadCourse::start(const QString& question)
 {

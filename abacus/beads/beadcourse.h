@@ -5,12 +5,14 @@
 #include "abacus/addsub/questionlist.h"
 #include "abacus/questions/uniformsource.h"
 #include "common/platform.h"
+#include "results/rhymestats.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace abacus {
 
@@ -39,6 +41,16 @@ public:
     void startNext(int digits, UniformSource& random);
     int listRow() const { return m_listRow; }
 
+    // The per-rhyme statistics: over the pupil's stored uses when
+    // `storedEvents` gives them (a pupil is chosen and the store answers),
+    // else over this sitting's.
+    using StoredEvents = std::function<std::optional<QList<results::RhymeUseEvent>>()>;
+    void setStoredEvents(StoredEvents stored) { m_stored = std::move(stored); }
+    QList<results::RhymeStat> statistics() const;
+    // 针对练习 aims at the three weakest rhymes (weak ones first, then unseen ones).
+    QStringList targetRhymes() const;
+    static constexpr int kTargetRhymes = 3;
+
     // Texts of the panel.
     QString questionText() const;
     // "拨入 128：百位上的 1" / "第 2 个数 －34：十位上的 3" / "" (finished or idle).
@@ -60,6 +72,8 @@ private:
     QuestionList& m_questions;
     common::UserDialogs& m_dialogs;
     int m_listRow = -1;  // the list line being worked, -1: none
+    StoredEvents m_stored;
+    QList<results::RhymeUseEvent> m_sitting;
 };
 
 }  // namespace abacus

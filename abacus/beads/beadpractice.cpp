@@ -25,6 +25,7 @@ BeadPractice::BeadPractice(Board& board, QObject* parent) : QObject(parent), m_b
 
 void BeadPractice::start(const BeadPlan& plan)
 {
+    abandon();
     m_plan = plan;
     m_active = true;
     m_step = 0;
@@ -47,8 +48,29 @@ void BeadPractice::start(const BeadPlan& plan)
 
 void BeadPractice::stop()
 {
+    abandon();
     m_active = false;
     Q_EMIT changed();
+}
+
+void BeadPractice::abandon()
+{
+    if (m_active && !isFinished() && hasProgress())
+        Q_EMIT abandoned();
+}
+
+QList<std::pair<QString, int>> BeadPractice::pendingErrors() const
+{
+    QList<std::pair<QString, int>> errors;
+    if (const BeadStep* step = currentStep()) {
+        for (const RhymeApplication& application : step->applications) {
+            const int count = m_stepErrors.value(application.rhyme);
+            if (count > 0 && std::none_of(errors.begin(), errors.end(),
+                                          [&](const auto& e) { return e.first == application.rhyme; }))
+                errors.append({application.rhyme, count});
+        }
+    }
+    return errors;
 }
 
 const BeadStep* BeadPractice::currentStep() const

@@ -78,15 +78,23 @@ public:
     QList<Tally> tallies() const;
     // The uses of the finished steps, in order.
     const QList<RhymeUse>& uses() const { return m_uses; }
+    // Errors of the step being worked, per rhyme, in the step's rhyme order.
+    QList<std::pair<QString, int>> pendingErrors() const;
+    // Whether anything of the question was done (a step, or an error).
+    bool hasProgress() const { return !m_uses.isEmpty() || m_errors > 0; }
 
 Q_SIGNALS:
     void changed();
     // A wrong click on `rod`: the window flashes the rod red.
     void wrongClick(int rod);
     void finished();
+    // A question left unfinished (another one started, or the practice
+    // stopped) after some of it was done; its uses and errors still count.
+    void abandoned();
 
 private:
     void finishStep();
+    void abandon();
     void showStepOnce();
 
     Board& m_board;

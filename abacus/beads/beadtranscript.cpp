@@ -1,5 +1,7 @@
 #include "beadtranscript.h"
 
+#include "beadrecord.h"
+
 #include "abacus/board/board.h"
 
 #include <QRegularExpression>
@@ -55,6 +57,12 @@ BeadTranscript workBeadClicks(const BeadPlan& plan, const QList<BeadClick>& clic
     transcript.errors = practice.errors();
     transcript.milliseconds = practice.elapsedMilliseconds();
     transcript.uses = practice.uses();
+    const results::SessionRecord session = beadSession({}, practice);
+    transcript.session = [session](const QString& pupil) {
+        results::SessionRecord named = session;
+        named.pupil = pupil;
+        return named;
+    };
     return transcript;
 }
 

@@ -3,9 +3,12 @@
 #include "beadplan.h"
 #include "beadpractice.h"
 
+#include "results/records.h"
+
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace abacus {
@@ -28,6 +31,8 @@ struct BeadTranscript {
     int errors = 0;
     qint64 milliseconds = 0;
     QList<RhymeUse> uses;
+    // The run as a 拨珠练习 session of this pupil (see beadrecord.h).
+    std::function<results::SessionRecord(const QString& pupil)> session;
 };
 
 // Works the plan from the empty board with these clicks, as a pupil would.

@@ -5,6 +5,7 @@
 #include "abacus/addsub/questionlist.h"
 #include "abacus/addsub/rhymeengine.h"
 #include "abacus/board/board.h"
+#include "abacus/beads/beadcourse.h"
 #include "abacus/beads/beadpractice.h"
 #include "abacus/board/presentation.h"
 #include "abacus/flash/flashdrill.h"
@@ -41,6 +42,7 @@ public:
     // 拨珠练习: while a question is being worked, bead clicks and the bead
     // keys go to it, and clearing the board or shifting the ruler waits.
     BeadPractice& beads() { return m_beads; }
+    BeadCourse& beadCourse() { return m_beadCourse; }
     bool beadQuestionOpen() const { return m_beads.isActive() && !m_beads.isFinished(); }
     common::UserDialogs& dialogs() { return m_dialogs; }
     common::Desktop& desktop() { return m_desktop; }
@@ -160,6 +162,7 @@ private:
     QuestionMenu m_questionMenu;
     MentalPractice m_practice;
     BeadPractice m_beads{m_board};
+    BeadCourse m_beadCourse{m_beads, m_questions, m_dialogs};
     TestMode m_test;
     QString m_resultText;
     bool m_rodsShown = true;

@@ -2,6 +2,7 @@
 
 #include "abacusmodel.h"
 
+#include "abacus/beads/beadrecord.h"
 #include "abacus/questions/marking.h"
 #include "abacus/questions/testsession.h"
 
@@ -10,9 +11,11 @@
 namespace abacus {
 
 LessonRecording::LessonRecording(AbacusModel& model, results::Recorder& recorder, QObject* parent)
-    : QObject(parent), m_recorder(recorder), m_model(model)
+    : QObject(parent), m_model(model), m_recorder(recorder)
 {
     connect(&model, &AbacusModel::stateChanged, this, &LessonRecording::watchTestMode);
+    connect(&model.beads(), &BeadPractice::finished, this, &LessonRecording::beadQuestionEnded);
+    connect(&model.beads(), &BeadPractice::abandoned, this, &LessonRecording::beadQuestionEnded);
     connect(&model.practice(), &MentalPractice::answerMarked, this, &LessonRecording::practiceAnswered);
     connect(&model.practice(), &MentalPractice::runEnded, this, &LessonRecording::practiceEnded);
 }
@@ -32,6 +35,12 @@ void LessonRecording::practiceAnswered(const QString& question, const QString& a
     }
     m_practice->addItem(question, answer, right, milliseconds);
     m_practice->milliseconds += milliseconds;
+}
+
+void LessonRecording::beadQuestionEnded()
+{
+    if (!m_recorder.pupil().isEmpty())
+        m_recorder.record(beadSession(m_recorder.pupil(), m_model.beads()));
 }
 
 void LessonRecording::practiceEnded()

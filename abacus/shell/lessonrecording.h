@@ -15,7 +15,8 @@ class AbacusModel;
 // Records what the pupil does in abacus, as it happens, for the current
 // pupil: each practice run (every question with the typed answer, right or
 // wrong and the seconds) when it ends; the locked test when it ends with the
-// password (every question line as marked, the score).
+// password (every question line as marked, the score); each bead practice
+// question (its rhyme uses and errors) when it is done or left.
 class LessonRecording : public QObject {
     Q_OBJECT
 public:
@@ -29,10 +30,11 @@ private:
     void practiceAnswered(const QString& question, const QString& answer, bool right, qint64 milliseconds);
     void practiceEnded();
     void watchTestMode();
+    void beadQuestionEnded();
 
+    AbacusModel& m_model;
     results::Recorder& m_recorder;
     std::optional<results::SessionRecord> m_practice;
-    AbacusModel& m_model;
     bool m_testOn = false;
     int m_endChecks = 0;  // changes still to look at for the marks of an ended test
     QDateTime m_testStarted;

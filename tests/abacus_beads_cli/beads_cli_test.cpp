@@ -1,5 +1,7 @@
 #include "support/programrun.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,4 +66,36 @@ TEST(TargetedQuestionsCommandLine, SeededLinesAndRefusals)
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("九下九")));
     }
+}
+
+// Sessions recorded with --pupil give the statistics --rhyme-stats prints,
+// and --targeted-questions --pupil aims at the weakest rhyme.
+TEST(RhymeStatsCommandLine, RecordedSessionsMakeTheStatistics)
+{
+    QTemporaryDir data;
+    const QStringList environment = {QStringLiteral("XDG_DATA_HOME=") + data.path(),
+                                     QStringLiteral("XDG_CONFIG_HOME=") + data.path()};
+    const auto run = [&](const QStringList& arguments) {
+        return testsupport::runInstalledProgram(QStringLiteral("abacus"), arguments, environment);
+    };
+    EXPECT_EQ(run({"--bead-practice", "95+5=", "--clicks", "3,5 3,4 2,5 4,1 3,5 9,1 3,1 2,5", "--pupil", "小明"})
+                  .status,
+              0);
+    EXPECT_EQ(run({"--bead-practice", "3+4=", "--clicks", "2,3 2,5 2,3 2,3", "--pupil", "小明"}).status, 0);
+    const auto stats = run({"--rhyme-stats", "--pupil", "小明"});
+    EXPECT_EQ(stats.status, 0) << stats.err.toStdString();
+    const QStringList lines = stats.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 52);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("一去九进一 1 0 "))) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(8).startsWith(QStringLiteral("五去五进一 1 1 "))) << lines.at(8).toStdString();
+    EXPECT_TRUE(lines.at(8).endsWith(QStringLiteral(" weak")));
+    EXPECT_EQ(lines.at(1), QStringLiteral("二去八进一 0 0 - unseen"));
+    EXPECT_EQ(lines.at(51), QStringLiteral("九下九 0 0 - unseen"));
+
+    EXPECT_EQ(run({"--rhyme-stats", "--pupil", "无名"}).status, 2);
+    const auto targeted = run({"--targeted-questions", "--pupil", "小明", "--count", "3", "--seed", "1"});
+    EXPECT_EQ(targeted.status, 0) << targeted.err.toStdString();
+    const QStringList questions = targeted.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(questions.size(), 3);
+    EXPECT_TRUE(run({"--bead-practice", questions.at(0)}).out.contains(QStringLiteral("五去五进一")));
 }

@@ -67,6 +67,9 @@ BeadPracticePanel::BeadPracticePanel(BeadCourse& course, QWidget* parent) : QWid
     connect(addButton(QStringLiteral("Cmdbeadtarget"), QStringLiteral("针对练习"),
                       QStringLiteral("按最薄弱的口诀出一组题，放进题目列表")),
             &QPushButton::clicked, this, &BeadPracticePanel::targetedRequested);
+    connect(addButton(QStringLiteral("Cmdbeadstats"), QStringLiteral("口诀统计"),
+                      QStringLiteral("每句口诀用了几次、错了几次、用时多少")),
+            &QPushButton::clicked, this, &BeadPracticePanel::statsRequested);
     connect(addButton(QStringLiteral("Cmdbeadclose"), QStringLiteral("关闭"), QStringLiteral("结束拨珠练习")),
             &QPushButton::clicked, this, &BeadPracticePanel::closeRequested);
 

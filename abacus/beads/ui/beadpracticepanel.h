@@ -25,6 +25,7 @@ Q_SIGNALS:
     void selectedRequested();  // 做选中的题
     void nextRequested();      // 下一题
     void targetedRequested();  // 针对练习
+    void statsRequested();     // 口诀统计
     void closeRequested();     // 关闭
 
 protected:

@@ -85,6 +85,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     connectTools();
     connectFlash();
     connectQuestions();
+    connectBeads();
     refreshFromModel();
     setZoom(initialZoom());
     resize(viewSize(View::Professional));
@@ -92,6 +93,8 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
 
 Frmmain::~Frmmain()
 {
+    // A bead practice question left open is recorded as it stands.
+    m_model->beads().stop();
     // The hook calls back into this window, and the fields it watches still
     // send events while QWidget's destructor deletes them.
     delete m_demoEventHook;

@@ -31,6 +31,7 @@ class Recorder;
 
 namespace abacus {
 
+class BeadPracticePanel;
 class BoardWidget;
 class EffectPlayer;
 class FlashPanel;
@@ -103,6 +104,7 @@ public:
     common::LazyWidget<PracticePanel> m_picxslx;  // practice panel
     common::LazyWidget<FlashPanel> m_picflash;    // flash and listening panel
     common::LazyWidget<results::HistoryWindow> m_history;  // 成绩记录, a window of its own
+    common::LazyWidget<BeadPracticePanel> m_picbeads;  // bead practice, below the board
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
 
     // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
@@ -169,6 +171,15 @@ private:
     FlashPanel* makeFlashPanel();
     void showFlashPanel(bool shown);
 
+    // frmmain_beads.cpp: 工具 › 拨珠练习, its panel and the rhyme statistics.
+    void connectBeads();
+    BeadPracticePanel* makeBeadPanel();
+    void showBeadPanel(bool shown);
+    void refreshBeadPanel();
+    void refreshBeadHighlight();
+    void showRhymeStats();
+    int beadDigits() const;
+
     // frmmain_pupils.cpp: the 学员 menu and 设置 › 成绩数据库.
     void buildPupilMenu();
     // The last pupil again; with a school's server, what waits in the outbox
@@ -208,6 +219,7 @@ private:
     std::unique_ptr<ToolsHost> m_toolsHost;
     std::unique_ptr<ArithmeticTools> m_tools;
     EffectPlayer* m_player = nullptr;
+    ClockStirredUniform m_beadRandom;
     QObject* m_demoEventHook = nullptr;  // filters operand fields and lists; goes before they do
     TwipLayout m_layout;
     View m_view = View::Professional;

@@ -146,6 +146,7 @@ void Frmmain::refreshFromModel()
     refreshDemonstrator();
     refreshQuestions();
     m_cmdnew->setEnabled(m_model->board().clearEnabled());
+    refreshBeadPanel();
     m_board->setRodsShown(m_model->rodsShown());
     if (m_menuview.size() > 12) {
         m_menuview[10]->setChecked(m_model->rodsShown());
