@@ -9,21 +9,24 @@
 
 namespace abacus {
 
-void addRhymeStatsTab(results::HistoryWindow& window, results::ResultsStore& store)
+void addRhymeStatsTab(results::HistoryWindow& window, std::function<results::ResultsStore*()> store)
 {
     const auto create = [](QWidget* parent) -> QWidget* {
         auto* table = new results::RhymeHeatTable(parent);
         table->setRhymes(additionRhymes(), subtractionRhymes());
         return table;
     };
-    const auto show = [&store](QWidget* widget, const QString& pupil, const results::ReportFilter& filter) {
+    const auto show = [store](QWidget* widget, const QString& pupil, const results::ReportFilter& filter) {
         results::ReportFilter beads = filter;
         beads.activity = results::Activity::BeadPractice;
         const results::SessionQuery query = beads.query(pupil);
-        const auto sessions = store.sessions(query);
-        const auto items = store.items(query);
-        const QList<results::RhymeUseEvent> events =
-            sessions && items ? results::rhymeUseEvents(*sessions, *items) : QList<results::RhymeUseEvent>{};
+        QList<results::RhymeUseEvent> events;
+        if (results::ResultsStore* source = store()) {
+            const auto sessions = source->sessions(query);
+            const auto items = source->items(query);
+            if (sessions && items)
+                events = results::rhymeUseEvents(*sessions, *items);
+        }
         static_cast<results::RhymeHeatTable*>(widget)->showStats(results::rhymeStatistics(allRhymes(), events));
     };
     window.addPupilTab(QStringLiteral("口诀统计"), create, show);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace results {
 class HistoryWindow;
 class ResultsStore;
@@ -8,7 +10,8 @@ class ResultsStore;
 namespace abacus {
 
 // The history window's 口诀统计 tab: the chosen pupil's 2 × 26 rhyme heat
-// table over the bead practice sessions within the window's dates.
-void addRhymeStatsTab(results::HistoryWindow& window, results::ResultsStore& store);
+// table over the bead practice sessions within the window's dates. The store
+// is asked for on every fill (none: the table shows every rhyme unseen).
+void addRhymeStatsTab(results::HistoryWindow& window, std::function<results::ResultsStore*()> store);
 
 }  // namespace abacus

@@ -2,6 +2,7 @@
 
 #include "frmmain.h"
 
+#include "abacus/beads/ui/rhymestatstab.h"
 #include "results/recorder.h"
 #include "results/ui/historywindow.h"
 
@@ -20,7 +21,9 @@ void Frmmain::buildHistoryMenu()
 results::HistoryWindow* Frmmain::makeHistoryWindow()
 {
     // The store is asked for on every read: choosing another database makes a new one.
-    return new results::HistoryWindow([this] { return m_recorder->store(); }, *m_platform.dialogs, this);
+    auto* window = new results::HistoryWindow([this] { return m_recorder->store(); }, *m_platform.dialogs, this);
+    addRhymeStatsTab(*window, [this] { return m_recorder->store(); });
+    return window;
 }
 
 void Frmmain::showHistory()
