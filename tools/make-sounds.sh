@@ -1,7 +1,13 @@
 #!/bin/sh
 # Make the sounds of install/wav/: the bead click and the spoken Mandarin digits,
 # decimal point, operators, the "wrong" cue, and the place words with which the
-# listening drill reads whole numbers (十 百 千 万, 两 for 2 before them, 等于).
+# listening drill reads whole numbers (十 百 千 万, 两 for 2 before them, 等于), the
+# syllables again with the tone they take in front of another (yi4 一百, yi2 一万, wu2 五百,
+# jiu2 九百, liang2 两百), and the count-in (预备, 开始).
+#
+# The drill's voice comes at three reading speeds: the files above are the middle one;
+# wav/slow/ and wav/fast/ hold the drill's syllables again, stretched and squeezed by
+# sox's tempo effect, which keeps the pitch.
 #
 # Needs sox and espeak-ng (Debian packages sox, espeak-ng). The generated files are
 # committed, so a build needs neither tool; run this only to change the sounds:
@@ -65,6 +71,25 @@ speak qian1 千.wav
 speak wan4 万.wav
 speak liang3 两.wav
 speak "deng3 yu2" 等于.wav
+speak yi2 yi2.wav
+speak yi4 yi4.wav
+speak wu2 wu2.wav
+speak jiu2 jiu2.wav
+speak liang2 liang2.wav
+speak "yu4 bei4" 预备.wav
+speak "kai1 shi3" 开始.wav
+
+# The drill's syllables at the slow and the fast reading speed.
+voice="0 1 2 3 4 5 6 7 8 9 十 百 千 万 两 yi2 yi4 wu2 jiu2 liang2 减 等于 预备 开始"
+tempo() {  # tempo <folder> <factor>
+    mkdir -p "$out/$1"
+    for name in $voice; do
+        sox -R -D "$out/$name.wav" -e floating-point -b 32 "$tmp/tempo.wav" tempo -s "$2"
+        finish "$tmp/tempo.wav" "$out/$1/$name.wav" 0.004
+    done
+}
+tempo slow 0.8
+tempo fast 1.25
 
 # The bead click: a 1.5 ms noise burst (the impact) rings three narrow resonances of a
 # small hardwood body, each decaying within a few milliseconds, plus a little of the
@@ -84,6 +109,6 @@ sox -R -D -m "$tmp/body1.wav" "$tmp/body2.wav" "$tmp/body3.wav" "$tmp/crack.wav"
     -e floating-point -b 32 "$tmp/click.wav" highpass 400
 finish "$tmp/click.wav" "$out/click.wav" 0   # the attack must stay sharp
 
-for f in "$out"/*.wav "$out"/*.WAV; do
+for f in "$out"/*.wav "$out"/*.WAV "$out"/slow/*.wav "$out"/fast/*.wav; do
     printf '%s\t%s s\n' "$(basename "$f")" "$(soxi -D "$f")"
 done

@@ -4,6 +4,7 @@
 #include "abacus/board/board.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace abacus {
 
@@ -32,6 +33,16 @@ public:
     // Whether the digit, with every carry or borrow it causes, stays on rods 0..14.
     bool canAddDigit(int rod, int n) const;
     bool canSubtractDigit(int rod, int n) const;
+
+    // The methods (直加, 满五加, 退位减, ...) that adding or taking away `value`
+    // on a board holding `total` uses, digit by digit from the left as a
+    // demonstration steps, carries and borrows included; each name once, in
+    // the order 直加 满五加 进十加 破五进十加 直减 破五减 退位减 退十补五减.
+    // 0 <= total, value < 10^15; a subtraction needs value <= total.
+    static QStringList methodsUsed(qint64 total, qint64 value, bool subtract);
+    // The same as a set of bits (methodBit of each name), without building texts.
+    static unsigned methodBitsUsed(qint64 total, qint64 value, bool subtract);
+    static unsigned methodBit(const QString& method);  // 0 for no method of ours
 
     // The line built last (the demonstrators build their own lines into it too).
     const QString& recordLine() const { return m_recordLine; }

@@ -55,11 +55,41 @@ QString mandarinReading(qint64 number)
     text += kTenThousand;
     if (low == 0)
         return text;
-    // Zeros between the two groups: the ten-thousands ending in 0, or the
-    // thousands place empty.
-    if (high % 10 == 0 || low < 1000)
+    // As schools read: zeros closing the 万 group are silent (101000 十万一千);
+    // an empty thousands place of the lower group is one 零 (100100 十万零一百).
+    if (low < 1000)
         text += kZero;
     return text + readGroup(low, false);
+}
+
+QStringList readingFiles(qint64 number)
+{
+    const QString reading = mandarinReading(number);
+    QStringList files;
+    for (qsizetype i = 0; i < reading.size(); ++i) {
+        const QChar next = i + 1 < reading.size() ? reading.at(i + 1) : QChar();
+        files << syllableFileName(reading.at(i), next);
+    }
+    return files;
+}
+
+QString syllableFileName(QChar character, QChar next)
+{
+    // Tones as spoken: 一 falls before 十 百 千 and rises before 万; a third
+    // tone before 百 (a third tone too) rises.
+    if (character == u'一' && QStringLiteral("十百千").contains(next))
+        return QStringLiteral("yi4.wav");
+    if (character == u'一' && next == kTenThousand)
+        return QStringLiteral("yi2.wav");
+    if (next == u'百') {
+        if (character == u'五')
+            return QStringLiteral("wu2.wav");
+        if (character == u'九')
+            return QStringLiteral("jiu2.wav");
+        if (character == kTwoOfAWhole)
+            return QStringLiteral("liang2.wav");
+    }
+    return syllableFileName(character);
 }
 
 QString syllableFileName(QChar character)

@@ -41,12 +41,29 @@ struct RunShape {
     int digits = 1;
     int terms = 4;
     bool subtract = false;
+    int digitsMax = 0;  // 0: as many as `digits`
+    // The rhyme methods to practise (RhymeEngine::methodBit): on the added
+    // numbers those of addition, on the subtracted ones those of subtraction.
+    unsigned addFocus = 0;
+    unsigned subtractFocus = 0;
 };
 
-// The numbers of one run: each has exactly `digits` digits and differs from the
-// one before it; with subtraction, terms / 3 of them (never the first) are
-// subtracted at random places, and the running total never drops below 0.
+// The numbers of one run: each has digits .. digitsMax digits (its length
+// drawn first) and differs from the one before it; with subtraction,
+// terms / 3 of them (never the first) are subtracted at random places, and
+// the running total never drops below 0. With a focus, each number after the
+// first whose sign carries it is drawn among those that use a focused method
+// on some rod, wherever such a number can be had.
 QList<FlashTerm> makeNumberRun(const RunShape& shape, FlashRandom& random);
+
+// Whether term `index` of `run` uses one of the focused methods on the running
+// total before it, and whether some number of the run's lengths (not the one
+// before, keeping the total >= 0) would have.
+struct FocusPlace {
+    bool eligible = false;
+    bool used = false;
+};
+FocusPlace focusAt(const QList<FlashTerm>& run, int index, const RunShape& shape);
 
 qint64 runSum(const QList<FlashTerm>& terms);
 

@@ -251,3 +251,38 @@ TEST_F(RhymeFixture, ChainsLeavingTheBoardAreRefusedWithoutChange)
         }
     }
 }
+
+// The walk without a board names exactly the methods the engine writes into
+// the record when a number is added or taken away digit by digit from the left.
+TEST_F(RhymeFixture, MethodsUsedAgreeWithTheRecordOfTheEngine)
+{
+    const std::pair<qint64, qint64> cases[] = {
+        {0, 7},       {4, 1},      {4, 3},     {7, 8},      {9, 1},      {99, 1},     {45, 56},  {3, 99},
+        {1234, 5678}, {5555, 555}, {9999, 9999}, {1999, 1},  {40404, 6666}, {100, 1},  {1000, 999}, {55, 5},
+        {61, 7},      {15, 6},     {5, 5},     {0, 0},      {12345, 12345}, {50000, 1}, {105, 96}, {66, 60},
+    };
+    for (const auto& [total, value] : cases)
+        for (bool subtract : {false, true}) {
+            if (subtract && value > total)
+                continue;
+            setBoard(QString::number(total).rightJustified(Board::kRods, u'0'));
+            const QString digits = QString::number(value);
+            for (int i = 0; i < digits.size(); ++i) {
+                const int rod = int(digits.size()) - 1 - i;
+                subtract ? engine.subtractDigit(rod, digits.at(i).digitValue())
+                         : engine.addDigit(rod, digits.at(i).digitValue());
+            }
+            QStringList recorded;
+            for (const auto& [rhyme, method] : rhymesAndMethods())
+                if (!method.isEmpty() && !recorded.contains(method))
+                    recorded << method;
+            QStringList walked = RhymeEngine::methodsUsed(total, value, subtract);
+            std::sort(recorded.begin(), recorded.end());
+            std::sort(walked.begin(), walked.end());
+            EXPECT_EQ(walked, recorded) << total << (subtract ? " - " : " + ") << value;
+            unsigned bits = 0;
+            for (const QString& method : walked)
+                bits |= RhymeEngine::methodBit(method);
+            EXPECT_EQ(RhymeEngine::methodBitsUsed(total, value, subtract), bits);
+        }
+}

@@ -197,7 +197,7 @@ TEST_F(FlashWindow, APresetFillsDigitsTermsAndSeconds)
 {
     flashItem()->trigger();
     auto* presets = find<QComboBox>(QStringLiteral("Cboflash"));
-    ASSERT_EQ(presets->count(), 12);
+    ASSERT_EQ(presets->count(), 20);
     EXPECT_EQ(presets->currentText(), QStringLiteral("十级"));
     QTest::keyClick(presets, Qt::Key_End);  // 十段
     const FlashSettings& settings = window->model().flash().settings();

@@ -80,11 +80,19 @@ WaveInfo readWave(const QString& path)
 
 TEST(InstallData, EverySoundTheProgramsPlayIsAudiblePcm)
 {
-    const QStringList names = {
+    QStringList names = {
         "click.wav", "0.wav", "1.wav",  "2.wav",  "3.wav",  "4.wav",  "5.wav",  "6.wav",  "7.wav",
         "8.wav",     "9.wav", "点.wav", "加.wav", "减.wav", "乘.wav", "除.wav", "错.WAV",
         "十.wav",    "百.wav", "千.wav", "万.wav", "两.wav", "等于.wav",
     };
+    // The listening drill's voice: tone variants, count-in, and all of it at the slow and fast speeds.
+    const QStringList voice = {"0.wav",    "1.wav",    "2.wav",      "3.wav",    "4.wav",    "5.wav",
+                               "6.wav",    "7.wav",    "8.wav",      "9.wav",    "十.wav",   "百.wav",
+                               "千.wav",   "万.wav",   "两.wav",     "yi2.wav",  "yi4.wav",  "wu2.wav",
+                               "jiu2.wav", "liang2.wav", "减.wav",   "等于.wav", "预备.wav", "开始.wav"};
+    for (const QString& name : voice)
+        names << "slow/" + name << "fast/" + name;
+    names << "yi2.wav" << "yi4.wav" << "wu2.wav" << "jiu2.wav" << "liang2.wav" << "预备.wav" << "开始.wav";
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString path = installDir + "wav/" + name;

@@ -72,6 +72,12 @@ void FlashDisplay::showBlank()
     setKind(Kind::Blank);
 }
 
+void FlashDisplay::showCounter(int k)
+{
+    m_count = k;
+    setKind(Kind::Counter);
+}
+
 void FlashDisplay::showVerdict(bool right, const QString& detail)
 {
     m_right = right;
@@ -98,11 +104,15 @@ void FlashDisplay::paintEvent(QPaintEvent*)
     case Kind::Term:
         if (m_asBeads)
             paintBeads(painter);
-        else  // CNumFont draws "-" as a minus sign as wide as "+"
+        else  // CNumFont draws "-" as a minus sign as wide as "+"; a subtracted number is red as on the beads
             paintNumerals(painter, (m_subtracted ? QStringLiteral("-") : QString()) + QString::number(m_value),
-                          kNumeralColour, 0.78);
+                          m_subtracted ? kMinusRed : kNumeralColour, 0.78);
         break;
     case Kind::Blank: break;
+    case Kind::Counter:
+        paintCentredText(painter, rect(), QStringLiteral("第%1口").arg(m_count), kCountInColour,
+                         std::max(10, height() / 8), false);
+        break;
     case Kind::Verdict: paintVerdict(painter); break;
     }
 }

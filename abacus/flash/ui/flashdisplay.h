@@ -17,6 +17,8 @@ public:
     void showCountIn(int count);
     void showTerm(qint64 value, bool subtracted, bool asBeads);
     void showBlank();
+    // Listening: only "第k口", small, while number k is read.
+    void showCounter(int k);
     // `detail` goes under the verdict in smaller type.
     void showVerdict(bool right, const QString& detail);
     void showPrompt(const QString& text);
@@ -28,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class Kind { Hint, CountIn, Term, Blank, Verdict, Prompt };
+    enum class Kind { Hint, CountIn, Term, Blank, Counter, Verdict, Prompt };
     void setKind(Kind kind);
     void paintCard(QPainter& painter) const;
     void paintNumerals(QPainter& painter, const QString& text, const QColor& colour, double heightShare) const;

@@ -40,6 +40,7 @@ void Frmmain::showFlashPanel(bool shown)
 {
     m_menutool.value(10)->setChecked(shown);
     if (!shown) {
+        m_picflash->setProjected(false);
         m_model->flash().stop();
         if (FlashPanel* panel = m_picflash.created())
             panel->hide();

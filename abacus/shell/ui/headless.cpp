@@ -26,8 +26,13 @@ const QString kHelp = QStringLiteral(
     "  abacus --factor 自然数      分解质因数 (1 到 99999999)\n"
     "  abacus --lcm 数1 数2        求两数最小公倍数\n"
     "  abacus --gcd 数1 数2        求两数最大公因数\n"
-    "  abacus --flash-numbers --digits 位数 --terms 口数 [--subtract] [--seed 种子]\n"
-    "                              输出一轮闪电心算的数 (减数前带 -) 和 =总和\n"
+    "  abacus --flash-numbers --digits 位数[-位数] --terms 口数 [--subtract] [--focus 口诀] [--seed 种子]\n"
+    "                              输出一轮闪电心算的数 (减数前带 -) 和 =总和; 口诀为 direct (直加减)、\n"
+    "                              five (满五)、ten (进十)、fiveten (破五进十)、breakfive (破五减)、\n"
+    "                              borrow (退十)、borrowfive (退十补五)\n"
+    "  abacus --flash-plan --digits 位数[-位数] --terms 口数 [--subtract] [--seconds 秒]\n"
+    "         --display digits|beads|listen [--voice] [--gap 秒] [--speed slow|mid|fast] [--focus 口诀] [--seed 种子]\n"
+    "                              输出一轮的时间表, 每行一件事 (毫秒): count N, show K, blank K, say 文件\n"
     "  abacus --say 数             输出 0 到 99999999 的整数的普通话读法\n"
     "  abacus --generate add|sub|mul|div [--count N] [--digits D] [--decimals K] [--seed S]\n"
     "                              输出出题菜单所出的题目 (默认 20 题、4 位整数、0 位小数)\n"
@@ -124,6 +129,7 @@ bool isHeadlessCommand(const QStringList& arguments)
     return isToolCommand(arguments) || arguments.contains(QStringLiteral("--eval")) ||
            arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
            arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say")) ||
+           arguments.contains(QStringLiteral("--flash-plan")) ||
            isQuestionCommand(arguments) || isBeadCommand(arguments) || isResultsCommand(arguments);
 }
 
@@ -137,6 +143,8 @@ int runHeadless(const QStringList& arguments)
         return runDemo(arguments);
     if (arguments.contains(QStringLiteral("--flash-numbers")))
         return runFlashNumbers(arguments);
+    if (arguments.contains(QStringLiteral("--flash-plan")))
+        return runFlashPlan(arguments);
     if (arguments.contains(QStringLiteral("--say")))
         return runSay(arguments);
     if (isQuestionCommand(arguments))
