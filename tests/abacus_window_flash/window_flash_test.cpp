@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +67,8 @@ struct FlashWindow : ::testing::Test {
     template <typename T = QWidget> T* find(const QString& name) const
     {
         T* child = window->findChild<T*>(name);
+        for (QWidget* top : QApplication::topLevelWidgets())  // the projection is a window of its own
+            child = child ? child : top->findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name.toStdString();
         return child;
     }
@@ -206,4 +209,60 @@ TEST_F(FlashWindow, APresetFillsDigitsTermsAndSeconds)
     EXPECT_EQ(settings.seconds, 3);
     find<QSpinBox>(QStringLiteral("Txtflashks"))->setValue(14);
     EXPECT_EQ(presets->currentIndex(), -1) << "no preset has these values";
+}
+
+TEST_F(FlashWindow, F11ProjectsTheCardAndEscBringsItBack)
+{
+    flashItem()->trigger();
+    QWidget* card = find(QStringLiteral("Picflashshow"));
+    QTest::keyClick(answerBox(), Qt::Key_F11);
+    QWidget* projection = card->window();
+    ASSERT_NE(projection, window.get());
+    EXPECT_EQ(projection->objectName(), QStringLiteral("Picflashfull"));
+    EXPECT_TRUE(projection->isVisible());
+    EXPECT_TRUE(projection->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(answerBox()->window(), projection) << "the answer is typed on the projection";
+    EXPECT_EQ(projection->findChild<QWidget*>(QStringLiteral("Txtflashws")), nullptr) << "no settings on it";
+
+    // A whole run answered on the projection.
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+    flashToTheEnd();
+    answer(window->model().flash().sum());
+    EXPECT_TRUE(window->model().flash().lastAnswerRight());
+
+    QTest::keyClick(answerBox(), Qt::Key_Escape);
+    EXPECT_EQ(card->window(), window.get());
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(window->model().flash().phase(), FlashDrill::Phase::Marked) << "Esc only left the projection";
+
+    // Hiding the panel also ends a projection.
+    QTest::keyClick(answerBox(), Qt::Key_F11);
+    ASSERT_NE(card->window(), window.get());
+    flashItem()->trigger();
+    EXPECT_EQ(card->window(), window.get());
+}
+
+TEST_F(FlashWindow, WithTwoNumbersSubtractionIsGreyedAndSaysWhy)
+{
+    flashItem()->trigger();
+    auto* terms = find<QSpinBox>(QStringLiteral("Txtflashks"));
+    auto* subtract = find<QCheckBox>(QStringLiteral("Chkflashjian"));
+    terms->setValue(2);
+    EXPECT_FALSE(subtract->isEnabled());
+    EXPECT_TRUE(subtract->toolTip().contains(QStringLiteral("2 个数"))) << subtract->toolTip().toStdString();
+    terms->setValue(3);
+    EXPECT_TRUE(subtract->isEnabled());
+}
+
+TEST_F(FlashWindow, ATooShortTimeIsRefusedWithTheShortestThatWorks)
+{
+    flashItem()->trigger();
+    find<QSpinBox>(QStringLiteral("Txtflashks"))->setValue(30);
+    find<QDoubleSpinBox>(QStringLiteral("Txtflashms"))->setValue(3.9);
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Cmdflash"))->isEnabled());
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("Labflashts"))->text().contains(QStringLiteral("4.0 秒")));
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+    EXPECT_EQ(window->model().flash().phase(), FlashDrill::Phase::Idle);
+    find<QDoubleSpinBox>(QStringLiteral("Txtflashms"))->setValue(4);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdflash"))->isEnabled());
 }

@@ -40,10 +40,11 @@ void Frmmain::showFlashPanel(bool shown)
 {
     m_menutool.value(10)->setChecked(shown);
     if (!shown) {
-        m_picflash->setProjected(false);
         m_model->flash().stop();
-        if (FlashPanel* panel = m_picflash.created())
+        if (FlashPanel* panel = m_picflash.created()) {
+            panel->setProjected(false);
             panel->hide();
+        }
         return;
     }
     if (m_view == View::Simple)  // the panel needs the whole window: its answer box is at the bottom
