@@ -181,7 +181,10 @@ void FlashDisplay::paintVerdict(QPainter& painter) const
     const QRectF bottom(0, height() * 0.58, width(), height() * 0.34);
     paintCentredText(painter, top, m_right ? QStringLiteral("✔ 对了！") : QStringLiteral("✘ 错了！"),
                      m_right ? kRightGreen : kMinusRed, std::max(10, int(height() * 0.3)), true);
-    paintCentredText(painter, bottom, m_detail, kNumeralColour, std::max(8, int(height() * 0.13)), false);
+    // A second line (a 检定's result) makes the type smaller, so both lines fit.
+    const int lines = int(m_detail.count(u'\n')) + 1;
+    const int size = std::min(int(height() * 0.13), int(bottom.height() / (lines * 1.5)));
+    paintCentredText(painter, bottom, m_detail, kNumeralColour, std::max(8, size), false);
 }
 
 void FlashDisplay::paintCentredText(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,

@@ -249,7 +249,6 @@ QWidget* FlashPanel::buildDisplayRow()
     line->addWidget(caption(QStringLiteral("语速"), row));
     line->addWidget(m_speed);
     line->addStretch(1);
-    line->addWidget(m_nextGrade);
     line->addWidget(m_exam);
     line->addWidget(m_again);
     line->addWidget(m_fullScreen);
@@ -295,6 +294,7 @@ QWidget* FlashPanel::buildTallyRow()
     m_examLabel = new QLabel(row);
     m_examLabel->setObjectName(QStringLiteral("Labflashjd"));
     line->addWidget(m_examLabel);
+    line->addWidget(m_nextGrade);
     line->addStretch(1);
     m_note = new QLabel(row);
     m_note->setObjectName(QStringLiteral("Labflashts"));
@@ -481,7 +481,8 @@ void FlashPanel::refreshSettings()
     m_subtract->setEnabled(editable && canSubtract);
     m_subtract->setToolTip(canSubtract ? QStringLiteral("三分之一的数为减数（不会是第一个数）")
                                        : QStringLiteral("只有 2 个数时不出减数：减数占三分之一，且不会是第一个数"));
-    m_exam->setEnabled(editable && matchingPreset(s) >= 0);
+    const bool betweenRuns = m_drill.phase() == FlashDrill::Phase::Idle || m_drill.phase() == FlashDrill::Phase::Marked;
+    m_exam->setEnabled(editable && betweenRuns && matchingPreset(s) >= 0);
     m_exam->setToolTip(matchingPreset(s) >= 0 ? QStringLiteral("按所选级别连做 %1 轮，对 %2 轮为通过")
                                                     .arg(FlashDrill::kExamRuns)
                                                     .arg(FlashDrill::kExamPassMark)
@@ -561,8 +562,9 @@ void FlashPanel::refreshTally()
                    .arg(FlashDrill::kExamRuns)
                    .arg(m_drill.examRight());
     else if (!m_drill.examResults().isEmpty())
-        exam = m_drill.examResults().join(QStringLiteral("；"));
+        exam = m_drill.examResults().last();  // every result of the sitting in the tooltip
     m_examLabel->setText(exam);
+    m_examLabel->setToolTip(m_drill.examResults().join(u'\n'));
 }
 
 QString FlashPanel::equationText() const
