@@ -543,8 +543,10 @@ void FlashPanel::refreshAnswer()
              plan.slowedForVoice())
         m_note->setText(QStringLiteral("朗读需要更长时间，本轮放慢到 %1 秒")
                             .arg(common::numberText(common::roundHalfEven(plan.flashingMs / 1000.0, 1))));
-    else
-        m_note->setText(phase == FlashDrill::Phase::Marked ? QStringLiteral("按回车键开始下一轮") : QString());
+    else  // the row is the 检定's when it has a result to show
+        m_note->setText(phase == FlashDrill::Phase::Marked && m_drill.examResults().isEmpty()
+                            ? QStringLiteral("按回车键开始下一轮")
+                            : QString());
     m_start->setEnabled(!idle || refusal.isEmpty());
 }
 
