@@ -413,7 +413,7 @@ void FlashPanel::setProjected(bool projected)
         m_projection->setObjectName(QStringLiteral("Picflashfull"));
         m_projection->setWindowTitle(QStringLiteral("闪电心算与听心算"));
         m_projection->setStyleSheet(styleSheet() + QStringLiteral("QWidget#Picflashfull { background: %1; }")
-                                                       .arg(kPanelColour.name()));
+                                                       .arg(common::kPanelCardGround.name()));
         m_projection->setFont(font());
         auto* column = new QVBoxLayout(m_projection);
         column->setContentsMargins(24, 16, 24, 16);
