@@ -4,11 +4,16 @@
 #include "soundplugin.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QHash>
 #include <QMediaDevices>
 #include <QObject>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace common {
 namespace {
@@ -17,7 +22,19 @@ namespace {
 // Without an audio device the effects fail quietly.
 class MultimediaSoundOutput : public SoundOutput {
 public:
-    ~MultimediaSoundOutput() override { qDeleteAll(m_effects); }
+    ~MultimediaSoundOutput() override
+    {
+        // Qt's sample cache deadlocks at exit when its loader thread is still
+        // decoding a file: let loads finish first (bounded, never a hang).
+        const QDeadlineTimer deadline(2000);
+        while (!deadline.hasExpired() && std::any_of(m_effects.cbegin(), m_effects.cend(), [](const QSoundEffect* e) {
+                   return e->status() == QSoundEffect::Loading;
+               })) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        qDeleteAll(m_effects);
+    }
 
     void play(const QString& filePath) override { effect(filePath)->play(); }
     void preload(const QString& filePath) override { effect(filePath); }
