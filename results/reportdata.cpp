@@ -144,11 +144,15 @@ QList<GradeDay> flashGradeDays(const QList<SessionRecord>& sessions, const QList
     const auto detailGrade = [](const QJsonObject& detail) {
         return flashGradeRank(detail.value(QStringLiteral("grade")).toString());
     };
-    QHash<QString, int> rightRunRank;  // session → highest grade of a right run among its items
+    // Session → highest grade of a right run among its items that name a grade.
+    QHash<QString, int> rightRunRank;
     for (const ItemRecord& item : flashItems) {
+        const int grade = detailGrade(QJsonDocument::fromJson(item.detail.toUtf8()).object());
+        if (grade == 0)
+            continue;
         int& rank = rightRunRank[item.sessionUuid];
         if (item.right)
-            rank = std::max(rank, detailGrade(QJsonDocument::fromJson(item.detail.toUtf8()).object()));
+            rank = std::max(rank, grade);
     }
     QMap<QDate, GradeDay> days;
     for (const SessionRecord& session : sessions) {

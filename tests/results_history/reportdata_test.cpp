@@ -130,9 +130,10 @@ TEST(ReportFigures, FlashGradeReachedPerDayFromPassedExamsAndRightRuns)
     const QString mixed = sessions.at(4).uuid;  // day 2, session detail 一级, no right run there
     const QList<GradeDay> withRuns =
         flashGradeDays(sessions, {run(mixed, "五级", true), run(mixed, "初段", false), run(mixed, "四级", true),
-                                  run(sessions.at(2).uuid, "九级", true)});
+                                  run(sessions.at(2).uuid, "九级", true), run(sessions.at(1).uuid, "", true)});
     ASSERT_EQ(withRuns.size(), 2);
-    EXPECT_EQ(withRuns.at(0).runRank, 4);  // day 1: runs of the failed 检定 at 七级 were right; listening only 九级
+    // day 1: runs of the failed 检定 at 七级 were right (its items name no grade: the session's counts)
+    EXPECT_EQ(withRuns.at(0).runRank, 4);
     EXPECT_EQ(withRuns.at(0).examRank, 3);
     EXPECT_EQ(withRuns.at(1).day, day(2));
     EXPECT_EQ(withRuns.at(1).runRank, 7);  // 四级, the higher of the right runs
