@@ -18,11 +18,56 @@ LessonRecording::LessonRecording(AbacusModel& model, results::Recorder& recorder
     connect(&model.beads(), &BeadPractice::abandoned, this, &LessonRecording::beadQuestionEnded);
     connect(&model.practice(), &MentalPractice::answerMarked, this, &LessonRecording::practiceAnswered);
     connect(&model.practice(), &MentalPractice::runEnded, this, &LessonRecording::practiceEnded);
+    connect(&model.flash(), &FlashDrill::runMarked, this, &LessonRecording::flashRunMarked);
+    connect(&model.flash(), &FlashDrill::examFinished, this,
+            [this](const QString&, int, int, bool passed) { flashExamFinished(passed); });
 }
 
 LessonRecording::~LessonRecording() { finish(); }
 
-void LessonRecording::finish() { practiceEnded(); }
+void LessonRecording::finish()
+{
+    practiceEnded();
+    flashSittingEnded();
+}
+
+void LessonRecording::flashRunMarked(const FlashRunRecord& run)
+{
+    if (m_recorder.pupil().isEmpty())
+        return;
+    const results::Activity activity = run.listening ? results::Activity::Listening : results::Activity::Flash;
+    std::optional<results::SessionRecord>& session = run.exam ? m_exam : m_flash;
+    const bool examStarts = run.exam && m_model.flash().examRunsDone() == 0;  // a 检定 left half-way is dropped
+    if (!run.exam && session && session->activity != activity)
+        flashSittingEnded();
+    if (!session || examStarts) {
+        session = results::SessionRecord::begin(activity, m_recorder.pupil());
+        session->started = session->started.addMSecs(-run.milliseconds);
+    }
+    session->addItem(run.question, run.answer, run.right, run.milliseconds, run.detailJson);
+    session->milliseconds += run.milliseconds;
+    if (!run.exam)
+        session->detail = QStringLiteral("{\"grade\":\"%1\"}").arg(run.grade);
+}
+
+void LessonRecording::flashExamFinished(bool passed)
+{
+    if (!m_exam)
+        return;
+    results::SessionRecord session = std::move(*m_exam);
+    m_exam.reset();
+    session.detail = m_model.flash().examSessionDetailJson(passed);
+    m_recorder.record(session);
+}
+
+void LessonRecording::flashSittingEnded()
+{
+    if (!m_flash)
+        return;
+    results::SessionRecord session = std::move(*m_flash);
+    m_flash.reset();
+    m_recorder.record(session);
+}
 
 void LessonRecording::practiceAnswered(const QString& question, const QString& answer, bool right,
                                        qint64 milliseconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abacus/flash/flashdrill.h"
 #include "results/recorder.h"
 
 #include <QDateTime>
@@ -16,7 +17,10 @@ class AbacusModel;
 // pupil: each practice run (every question with the typed answer, right or
 // wrong and the seconds) when it ends; the locked test when it ends with the
 // password (every question line as marked, the score); each bead practice
-// question (its rhyme uses and errors) when it is done or left.
+// question (its rhyme uses and errors) when it is done or left; the counted
+// flash and listening runs of a sitting (one session per kind, kept when the
+// kind changes or the window closes) and each 检定 as a session of its ten
+// runs with its grade and result.
 class LessonRecording : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +35,15 @@ private:
     void practiceEnded();
     void watchTestMode();
     void beadQuestionEnded();
+    void flashRunMarked(const FlashRunRecord& run);
+    void flashExamFinished(bool passed);
+    void flashSittingEnded();
 
     AbacusModel& m_model;
     results::Recorder& m_recorder;
     std::optional<results::SessionRecord> m_practice;
+    std::optional<results::SessionRecord> m_flash;  // ordinary runs of the sitting
+    std::optional<results::SessionRecord> m_exam;   // the 检定 under way
     bool m_testOn = false;
     int m_endChecks = 0;  // changes still to look at for the marks of an ended test
     QDateTime m_testStarted;

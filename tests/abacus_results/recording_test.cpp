@@ -109,3 +109,56 @@ TEST_F(Recording, TheLockedTestIsRecordedWhenItEndsWithThePassword)
 }
 
 }  // namespace
+
+namespace {
+
+// Flash runs: the 检定 is a session of its ten runs with its grade and result;
+// the ordinary runs of a sitting are one session, kept when the window closes.
+TEST_F(Recording, FlashRunsAndAGradeExamAreRecorded)
+{
+    recorder->setPupil(QStringLiteral("韩梅梅"), false);
+    abacus::FlashDrill& drill = model.flash();
+    qint64 now = 1000;
+    drill.setClock([&now] { return now; });
+    drill.setRandom(std::make_unique<abacus::SeededFlashRandom>(3));
+    const auto run = [&](bool right) {
+        while (drill.nextCueMs() >= 0) {
+            now = drill.nextCueMs();
+            drill.tick();
+        }
+        now += 1500;
+        drill.pressEnter(QString::number(right ? drill.sum() : drill.sum() + 1));
+    };
+    drill.choosePreset(0);  // 十级
+    drill.start();
+    run(true);
+    ASSERT_TRUE(drill.replay());
+    run(false);  // a replay is not counted
+    ASSERT_TRUE(drill.startExam());
+    for (int n = 0; n < abacus::FlashDrill::kExamRuns; ++n) {
+        run(n < 8);
+        if (n + 1 < abacus::FlashDrill::kExamRuns)
+            drill.pressEnter(QString());
+    }
+    auto recorded = sessions();
+    ASSERT_EQ(recorded.size(), 1) << "the 检定, at once";
+    EXPECT_EQ(recorded[0].activity, Activity::Flash);
+    EXPECT_EQ(recorded[0].itemCount, 10);
+    EXPECT_EQ(recorded[0].rightCount, 8);
+    EXPECT_EQ(recorded[0].detail, QStringLiteral("{\"exam\":true,\"grade\":\"十级\",\"passed\":true}"));
+    const auto items = *recorder->store()->items(recorded[0].uuid);
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[0].milliseconds, 1500);
+    EXPECT_TRUE(items[0].detail.contains(QStringLiteral("\"exam\":true")));
+
+    lessons->finish();  // the window closes: the ordinary run of the sitting is kept
+    recorded = sessions();
+    ASSERT_EQ(recorded.size(), 2);
+    const auto ordinary = std::find_if(recorded.begin(), recorded.end(),
+                                       [](const results::SessionRecord& s) { return s.itemCount == 1; });
+    ASSERT_NE(ordinary, recorded.end());
+    EXPECT_EQ(ordinary->rightCount, 1);
+    EXPECT_EQ(ordinary->detail, QStringLiteral("{\"grade\":\"十级\"}"));
+}
+
+}  // namespace
