@@ -148,4 +148,18 @@ TEST_F(BeadWindow, TargetedPracticeFillsTheQuestionList)
     EXPECT_TRUE(text("Labbeadquestion").contains(lines.value(0)));
 }
 
+TEST_F(BeadWindow, ATestStartedWhileThePanelIsOpenClosesIt)
+{
+    window->model().questions().setLines({QStringLiteral("3＋4=")});
+    find<QAction>(QStringLiteral("menutool_11"))->trigger();
+    QWidget* panel = find(QStringLiteral("Picbeads"));
+    ASSERT_TRUE(panel->isVisible());
+    window->model().setTestMode(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(window->model().beads().isActive());
+    EXPECT_FALSE(find<QAction>(QStringLiteral("menutool_11"))->isChecked());
+    window->model().setTestMode(false);
+}
+
 }  // namespace

@@ -164,7 +164,9 @@ void Frmmain::refreshBeadPanel()
         if (shown)
             control->setEnabled(false);
     }
-    if (shown && m_model->practice().isShown())
+    // The practice panel takes its place; a test closes it (it would work the
+    // test's questions with hints).
+    if (shown && (m_model->practice().isShown() || m_model->testMode()))
         showBeadPanel(false);
     if (!shown) {
         m_frame0->setEnabled(true);
