@@ -32,9 +32,9 @@ QString ConsoleDialogs::askOpenFileName(const QString&, const QString&, const QS
     return {};
 }
 
-QString ConsoleDialogs::askSecret(const QString&, const QString&)
+std::optional<QString> ConsoleDialogs::askSecret(const QString&, const QString&)
 {
-    return {};
+    return std::nullopt;
 }
 
 namespace {

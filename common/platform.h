@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace common {
 
 // What the programs need from the desktop, behind small interfaces: the window
@@ -28,8 +30,9 @@ public:
     virtual QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) = 0;
     // An open-file dialog; Cancel gives the empty text.
     virtual QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) = 0;
-    // askText for a password: what is typed is not shown.
-    virtual QString askSecret(const QString& prompt, const QString& title) = 0;
+    // A password: what is typed is not shown. Cancel gives nothing, so that
+    // it differs from an empty password.
+    virtual std::optional<QString> askSecret(const QString& prompt, const QString& title) = 0;
 };
 
 class SoundOutput {

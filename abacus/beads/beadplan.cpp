@@ -84,7 +84,7 @@ public:
     bool askOkCancel(const QString&, const QString&, common::MessageIcon) override { return false; }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString askSecret(const QString&, const QString&) override { return {}; }
+    std::optional<QString> askSecret(const QString&, const QString&) override { return std::nullopt; }
     const QString& message() const { return m_message; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "marking.h"
-#include "testmode.h"
 
 namespace abacus {
 namespace {
@@ -57,10 +56,8 @@ void MentalPractice::startOrStop()
         return;
     }
     // During a test the marks would overwrite the pupil's answers.
-    if (m_hooks.testMode()) {
-        m_dialogs.inform(TestMode::kToolRefusal);
+    if (m_hooks.refusedInTest())
         return;
-    }
     if (m_questions.isEmpty()) {
         m_dialogs.inform(kNoQuestions, kNoQuestionsTitle);
         return;

@@ -13,7 +13,8 @@
 namespace abacus {
 
 struct PracticeHooks {
-    std::function<bool()> testMode;
+    // The test mode's guard: true (after its message) while a test runs.
+    std::function<bool()> refusedInTest;
     // Selects a line of the question list as a click on it would (the
     // question is loaded onto the operand fields too).
     std::function<void(int row)> selectQuestion;

@@ -62,11 +62,16 @@ AbacusModel::AbacusModel(common::UserDialogs& dialogs, common::Desktop& desktop,
                      QuestionMenuHooks{[this] { return testMode(); }, &largestMulDivDigits,
                                        [this] { m_practice.stop(); }, [this] { questionListReplaced(); }}),
       m_practice(m_questions, dialogs,
-                 PracticeHooks{[this] { return testMode(); }, [this](int row) { questionClicked(row); },
+                 PracticeHooks{[this] { return refusedInTest(); }, [this](int row) { questionClicked(row); },
                                [this](const QString& fileName) { m_board.playSound(fileName); }}),
       m_test(m_questions, dialogs,
              TestModeHooks{[this](bool enabled) { m_demo.setDemoButtonsEnabled(enabled); },
-                           [this] { m_practice.stop(); }})
+                           [this] {
+                               m_practice.stop();
+                               m_flash.stop();
+                           },
+                           [this] { resetWorkArea(); }, [this](int row) { questionClicked(row); },
+                           [this](const FinishedTest& test) { Q_EMIT testEnded(test); }})
 {
     m_demo.setMulDiv(&m_mulDiv);
     connect(&m_demo, &Demonstrator::stateChanged, this, &AbacusModel::stateChanged);
@@ -91,7 +96,24 @@ void AbacusModel::setTestMode(bool on)
 void AbacusModel::toggleTestMode()
 {
     m_test.toggle();
+    if (testMode())
+        Q_EMIT focusRequested(QStringLiteral("ListAQ"));
     Q_EMIT stateChanged();
+}
+
+void AbacusModel::resumeInterruptedTest()
+{
+    m_test.resumeInterrupted();
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::typeResult(const QString& text)
+{
+    setResultText(text);
+    if (testMode() && m_questions.hasRow(m_questions.selectedRow())) {
+        m_board.setClearEnabled(true);
+        Q_EMIT stateChanged();
+    }
 }
 
 void AbacusModel::chooseQuestionItem(int index)
@@ -107,12 +129,18 @@ void AbacusModel::clearBoard()
     if (beadQuestionOpen())
         return;
     saveAnswer();
+    resetWorkArea();
+    m_test.recordProgress();  // a hand-in survives the program being stopped
+    malloc_trim(0);
+    Q_EMIT stateChanged();
+}
+
+void AbacusModel::resetWorkArea()
+{
     m_demo.resetBoard();
     m_demo.clearOperands();
     m_record.clear();
     m_board.setClearEnabled(false);
-    malloc_trim(0);
-    Q_EMIT stateChanged();
 }
 
 void AbacusModel::selectMultiplicationMethod(int index)
@@ -289,6 +317,8 @@ void AbacusModel::paste(const QString& clipboardText)
 
 bool AbacusModel::exportRecord()
 {
+    if (refusedInTest())
+        return false;
     const QString text = m_record.exportText(m_demo.operand(0), m_demo.operatorSign(), m_demo.operand(1),
                                               m_resultText);
     if (text.isEmpty())

@@ -50,15 +50,28 @@ public:
     // The result box `txtjg`.
     const QString& resultText() const { return m_resultText; }
     void setResultText(const QString& text);
+    // The pupil typing into the result box: in a test, with a question
+    // line selected, 清盘 may hand the answer in.
+    void typeResult(const QString& text);
     void showBoardValue() { setResultText(m_board.showBoardValue()); }
 
     // Test mode: on while 开始测试 carries its check mark.
     bool testMode() const { return m_test.isOn(); }
-    // On or off at once, without the password and the marking.
+    // On or off at once, without the password, the files and the marking.
     void setTestMode(bool on);
     // 设置 › 开始测试 / 测试中: switched with the exit password.
     void toggleTestMode();
     QString testMenuCaption() const { return m_test.menuCaption(); }
+    TestMode& test() { return m_test; }
+    // The one guard of every helper that computes (tools, the record
+    // export, practice, flash, bead practice): during a test it shows the
+    // test mode's message and returns true, and the helper does nothing.
+    bool refusedInTest() { return m_test.refuses(); }
+    // Start-up of a window: false while a test runs in another window of
+    // this user; otherwise an interrupted test is resumed by
+    // resumeInterruptedTest().
+    bool claimWindow() { return m_test.claimWindow(); }
+    void resumeInterruptedTest();
 
     // 乘算方法 `mecheng` and 除算方法 `mechu`: the ticked item (0..2 each).
     int multiplicationMethod() const { return m_mulDiv.multiplicationMethod(); }
@@ -125,6 +138,8 @@ public:
 Q_SIGNALS:
     // Something the window shows (fields, button states, ticks) changed.
     void stateChanged();
+    // A test ended with its password; its marks are known.
+    void testEnded(const abacus::FinishedTest& test);
     // The window gives the keyboard focus to the control of this objectName.
     void focusRequested(const QString& objectName);
 
@@ -147,6 +162,8 @@ private:
 
     void saveAnswer();
     void questionListReplaced();
+    // Board, ruler, operands, result box, record and counters back to the start.
+    void resetWorkArea();
 
     common::UserDialogs& m_dialogs;
     common::Desktop& m_desktop;

@@ -6,6 +6,7 @@
 #include "common/ui/appsetup.h"
 #include "common/ui/firstpaint.h"
 #include "results/ui/reportexport.h"
+#include "common/ui/qtplatform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,9 +33,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("abacus"));
     abacus::Frmmain window;
+    // A test holds the user to one window.
+    if (!window.model().claimWindow()) {
+        common::QtUserDialogs(nullptr).inform(abacus::TestMode::kSecondWindow, common::defaultMessageTitle(),
+                                            common::MessageIcon::Information);
+        return 1;
+    }
     // Qt has taken its own options from these.
     window.startUp(QCoreApplication::arguments().mid(1));
     window.show();
     common::exitAfterFirstPaintIfAsked(window, arguments);
+    window.model().resumeInterruptedTest();
     return app.exec();
 }

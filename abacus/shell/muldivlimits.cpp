@@ -24,7 +24,7 @@ public:
     }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString askSecret(const QString&, const QString&) override { return {}; }
+    std::optional<QString> askSecret(const QString&, const QString&) override { return std::nullopt; }
     bool shown = false;
 };
 

@@ -1,7 +1,6 @@
 #include "arithmetictools.h"
 
 #include "abacus/addsub/questiontext.h"
-#include "abacus/questions/testmode.h"
 #include "abacus/tools/amountcapitals.h"
 #include "abacus/tools/numbertheory.h"
 #include "common/calculators.h"
@@ -136,6 +135,8 @@ ArithmeticTools::ArithmeticTools(ToolsHost& host, common::UserDialogs& dialogs, 
 
 void ArithmeticTools::startDrillgen()
 {
+    if (m_host.refusedInTest())  // its editor computes (计算)
+        return;
     const QString program = common::installDir() + kDrillgenFile;
     if (!QFileInfo::exists(program))
         return;
@@ -145,7 +146,7 @@ void ArithmeticTools::startDrillgen()
 
 void ArithmeticTools::startCalculator()
 {
-    if (refusedInTest())
+    if (m_host.refusedInTest())
         return;
     if (!m_desktop.startCalculator())
         m_dialogs.inform(kNoCalculator);
@@ -153,7 +154,7 @@ void ArithmeticTools::startCalculator()
 
 void ArithmeticTools::evaluateExpression()
 {
-    if (refusedInTest())
+    if (m_host.refusedInTest())
         return;
     const QString answer = m_dialogs.askText(kExpressionPrompt, kExpressionTitle, kExpressionDefault);
     if (answer.isEmpty())
@@ -163,6 +164,8 @@ void ArithmeticTools::evaluateExpression()
 
 void ArithmeticTools::amountInCapitals()
 {
+    if (m_host.refusedInTest())
+        return;
     const AmountAnswer answer = capitalsOfResult(m_host.resultText());
     if (answer.message)
         m_dialogs.inform(*answer.message);
@@ -176,6 +179,8 @@ void ArithmeticTools::amountInCapitals()
 
 void ArithmeticTools::factoriseNumber()
 {
+    if (m_host.refusedInTest())
+        return;
     const std::optional<qint32> n =
         naturalNumberToFactorise(m_dialogs.askText(kFactorPrompt, kFactorTitle, kFactorDefault));
     if (!n)
@@ -191,6 +196,8 @@ void ArithmeticTools::findGreatestCommonDivisor() { solveOperandPair(PairTool::G
 
 void ArithmeticTools::solveOperandPair(PairTool tool)
 {
+    if (m_host.refusedInTest())
+        return;
     const QString first = m_host.operandText(0);
     const QString second = m_host.operandText(1);
     const PairAnswer answer = solvePair(tool, first, second);
@@ -205,14 +212,6 @@ void ArithmeticTools::solveOperandPair(PairTool tool)
         m_dialogs.inform(pairMessage(tool, first, second, answer.value), pairTitle(tool));
         return;
     }
-}
-
-bool ArithmeticTools::refusedInTest()
-{
-    if (!m_host.testMode())
-        return false;
-    m_dialogs.inform(TestMode::kToolRefusal);
-    return true;
 }
 
 }  // namespace abacus

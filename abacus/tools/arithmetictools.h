@@ -14,7 +14,8 @@ public:
     virtual ~ToolsHost() = default;
     virtual QString resultText() const = 0;            // the result box `txtjg`
     virtual QString operandText(int field) const = 0;  // `Txtss`(0), `Txtss`(1)
-    virtual bool testMode() const = 0;
+    // The test mode's guard: true (after its message) while a test runs.
+    virtual bool refusedInTest() = 0;
     virtual void focusFirstOperand() = 0;
     // The clipboard emptied, then the text put on it.
     virtual void putOnClipboard(const QString& text) = 0;
@@ -53,7 +54,8 @@ QString pairMessage(PairTool tool, const QString& first, const QString& second, 
 QString pairTitle(PairTool tool);
 
 // The items of the 工具 menu from 珠心算出题器 on (心算练习与测试 belongs to the
-// practice panel). Each is one short exchange: read, compute, show.
+// practice panel). Each is one short exchange: read, compute, show. During a
+// test every one of them is refused.
 class ArithmeticTools {
 public:
     ArithmeticTools(ToolsHost& host, common::UserDialogs& dialogs, common::Desktop& desktop);
@@ -85,7 +87,6 @@ public:
     static const QString kIntegersWanted;
 
 private:
-    bool refusedInTest();
     void solveOperandPair(PairTool tool);
 
     ToolsHost& m_host;

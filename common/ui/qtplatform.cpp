@@ -81,11 +81,13 @@ QString QtUserDialogs::askOpenFileName(const QString& title, const QString& filt
     return QFileDialog::getOpenFileName(m_parent, title, defaultPath, filter);
 }
 
-QString QtUserDialogs::askSecret(const QString& prompt, const QString& title)
+std::optional<QString> QtUserDialogs::askSecret(const QString& prompt, const QString& title)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Password, QString(), &ok);
-    return ok ? text : QString();
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 QtSoundOutput::QtSoundOutput(QString pluginPath)

@@ -20,7 +20,7 @@ public:
     bool askOkCancel(const QString& text, const QString& title, MessageIcon icon) override;
     QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
     QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
-    QString askSecret(const QString& prompt, const QString& title) override;
+    std::optional<QString> askSecret(const QString& prompt, const QString& title) override;
 
 protected:
     QWidget* parentWidget() const { return m_parent; }

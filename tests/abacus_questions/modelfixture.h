@@ -16,6 +16,7 @@
 // with the practice sounds, and a seeded question generator.
 struct QuestionsModel : ::testing::Test {
     QTemporaryDir installDir;
+    QTemporaryDir dataDir;  // the test's recovery file and locks
     testsupport::FakeDialogs dialogs;
     testsupport::FakeDesktop desktop;
     abacus::AbacusModel model{dialogs, desktop};
@@ -32,6 +33,7 @@ struct QuestionsModel : ::testing::Test {
         }
         common::setInstallDir(installDir.path() + u'/');
         model.mechuti().setRandom(std::make_unique<abacus::SeededUniform>(5));
+        model.test().setDataFolder(dataDir.path());
     }
     ~QuestionsModel() override { common::setInstallDir({}); }
 

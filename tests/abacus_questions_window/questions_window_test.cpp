@@ -162,12 +162,27 @@ TEST_F(QuestionsWindow, GenerateClickPracticeAndTestThroughTheWidgets)
     EXPECT_EQ(dialogs->messages[1].text, QStringLiteral("正式测试中，不允许重新出题!     "));
     EXPECT_EQ(dialogs->messages[2].text, QStringLiteral("正式测试中，不允许使用此功能!     "));
 
+    // The test started blank: practice's values are gone from the lines.
+    for (const QString& line : listLines())
+        EXPECT_TRUE(line.endsWith(u'=')) << line.toStdString();
+    // The pupil hands in by clicking a line, typing the answer and 清盘.
+    auto* result = find<QLineEdit>(QStringLiteral("txtjg"));
+    auto* clear = find<QPushButton>(QStringLiteral("Cmdnew"));
+    EXPECT_EQ(result->placeholderText(), QStringLiteral("输入答案后按清盘"));
+    for (int row : {0, 2}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        EXPECT_FALSE(clear->isEnabled());
+        QTest::keyClicks(result, valueOf(row));
+        EXPECT_TRUE(clear->isEnabled());
+        QTest::mouseClick(clear, Qt::LeftButton);
+    }
+
+    dialogs->textAnswers = {QStringLiteral("老师")};
     item(QStringLiteral("menuview_3"))->trigger();
     EXPECT_FALSE(item(QStringLiteral("menuview_3"))->isChecked());
     EXPECT_EQ(item(QStringLiteral("menuview_3"))->text(), QStringLiteral("开始测试(&T)"));
     EXPECT_EQ(dialogs->messages.last().title, QStringLiteral("测试结果"));
-    // Practice wrote the values into the lines: the test finds them right.
-    EXPECT_EQ(dialogs->messages.last().text, QStringLiteral("共3题，答对3题，正确率100%"));
+    EXPECT_EQ(dialogs->messages.last().text, QStringLiteral("共3题，答对2题，正确率66.67%")) << listLines().join(u'|').toStdString();
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("Cmdstep"))->isEnabled());
 }
 

@@ -80,7 +80,7 @@ TEST_F(Recording, TheLockedTestIsRecordedWhenItEndsWithThePassword)
 {
     recorder->setPupil(QStringLiteral("王小明"), false);
     model.questions().setLines({QStringLiteral("12+34="), QStringLiteral("5×6="), QStringLiteral("7+8=")});
-    dialogs.textAnswers = {QStringLiteral("pw")};
+    dialogs.textAnswers = {QStringLiteral("pw"), QStringLiteral("pw")};  // typed twice
     model.toggleTestMode();
     ASSERT_TRUE(model.testMode());
     model.questions().replaceLine(0, QStringLiteral("12+34=46"));
@@ -88,6 +88,8 @@ TEST_F(Recording, TheLockedTestIsRecordedWhenItEndsWithThePassword)
     dialogs.textAnswers = {QStringLiteral("wrong")};
     model.toggleTestMode();  // the wrong password: the test goes on
     EXPECT_TRUE(sessions().isEmpty());
+    // After the wait that a wrong password costs.
+    model.test().setClock([] { return QDateTime::currentDateTimeUtc().addSecs(5); });
     dialogs.textAnswers = {QStringLiteral("pw")};
     model.toggleTestMode();
     ASSERT_FALSE(model.testMode());

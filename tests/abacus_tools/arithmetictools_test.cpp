@@ -19,13 +19,18 @@ namespace {
 struct FakeHost : ToolsHost {
     QString resultText() const override { return result; }
     QString operandText(int field) const override { return operands.at(field); }
-    bool testMode() const override { return inTest; }
+    bool refusedInTest() override
+    {
+        refusals += inTest ? 1 : 0;
+        return inTest;
+    }
     void focusFirstOperand() override { ++focusRequests; }
     void putOnClipboard(const QString& text) override { clipboard << text; }
 
     QString result;
     std::array<QString, 2> operands;
     bool inTest = false;
+    int refusals = 0;
     int focusRequests = 0;
     QStringList clipboard;
 };
@@ -91,19 +96,27 @@ TEST_F(Tools, ExpressionDialogCancelledShowsNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(Tools, TestModeRefusesExpressionsAndTheCalculator)
+TEST_F(Tools, DuringATestEveryToolIsRefusedBeforeItAsksOrComputes)
 {
+    common::setInstallDir(QStringLiteral(INSTALL_DIR_FOR_TESTS) + u'/');  // drillgen is there
     host.inTest = true;
-    dialogs.textAnswers = {QStringLiteral("1+1")};
-    tools.evaluateExpression();
-    tools.startCalculator();
+    host.result = QStringLiteral("12");
+    host.operands = {QStringLiteral("12"), QStringLiteral("18")};
+    dialogs.textAnswers = {QStringLiteral("1+1"), QStringLiteral("10")};
+    const std::array<void (ArithmeticTools::*)(), 7> items = {
+        &ArithmeticTools::startDrillgen,    &ArithmeticTools::startCalculator,
+        &ArithmeticTools::evaluateExpression, &ArithmeticTools::amountInCapitals,
+        &ArithmeticTools::factoriseNumber,  &ArithmeticTools::findLeastCommonMultiple,
+        &ArithmeticTools::findGreatestCommonDivisor};
+    for (const auto item : items)
+        (tools.*item)();
+    common::setInstallDir({});
+    EXPECT_EQ(host.refusals, 7);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());  // the guard shows its own message
+    EXPECT_TRUE(desktop.started.isEmpty());
     EXPECT_EQ(desktop.calculatorStarts, 0);
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    for (const auto& shown : dialogs.messages) {
-        EXPECT_EQ(shown.text, QStringLiteral("正式测试中，不允许使用此功能!     "));
-        EXPECT_EQ(shown.title, QStringLiteral("提示"));
-    }
+    EXPECT_TRUE(host.clipboard.isEmpty());
 }
 
 TEST_F(Tools, CalculatorStartsOrNamesThePackagesThatProvideOne)

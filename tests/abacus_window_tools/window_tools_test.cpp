@@ -128,7 +128,7 @@ TEST_F(ToolMenu, FactorisationGoesToTheClipboard)
     EXPECT_EQ(dialogs->messages.last().title, QStringLiteral("分解自然数"));
 }
 
-TEST_F(ToolMenu, ExpressionAndCalculatorAreRefusedDuringTheTest)
+TEST_F(ToolMenu, EveryComputingToolIsRefusedDuringTheTest)
 {
     dialogs->textAnswers = {QStringLiteral("1+2")};
     trigger(4);
@@ -136,15 +136,43 @@ TEST_F(ToolMenu, ExpressionAndCalculatorAreRefusedDuringTheTest)
     trigger(3);
     EXPECT_EQ(desktop->calculatorStarts, 1);
 
+    QFile program(install.filePath(QStringLiteral("drillgen")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    typeOperands(QStringLiteral("12"), QStringLiteral("18"));
+    window->model().setResultText(QStringLiteral("12"));
+    window->model().record().append(QStringLiteral("a line"));
     window->model().setTestMode(true);
     dialogs->messages.clear();
-    dialogs->textAnswers = {QStringLiteral("1+2")};
-    trigger(4);
-    trigger(3);
-    EXPECT_EQ(dialogs->messages.size(), 2);
-    EXPECT_EQ(lastMessage(), TestMode::kToolRefusal);
-    EXPECT_EQ(dialogs->prompts.size(), 1);
+    dialogs->textAnswers = {QStringLiteral("1+2"), QStringLiteral("10")};
+    // 珠心算出题器, 计算器, 表达式计算, 小写金额转大写, 分解自然数, 最小公倍数,
+    // 最大公因数, the flash panel; then 导出计算过程 from 编辑 and from 出入.
+    for (int item : {1, 3, 4, 5, 6, 7, 8, 10})
+        trigger(item);
+    window->findChild<QAction*>(QStringLiteral("menuedit_2"))->trigger();
+    auto* exportFromPopup = window->findChild<QAction*>(QStringLiteral("menuinout_2"));
+    exportFromPopup->setEnabled(true);  // as the popup over a record shows it
+    exportFromPopup->trigger();
+    ASSERT_EQ(dialogs->messages.size(), 10);
+    for (const auto& shown : dialogs->messages)
+        EXPECT_EQ(shown.text, TestMode::kToolRefusal);
+    EXPECT_EQ(dialogs->prompts.size(), 1);  // only the expression before the test
     EXPECT_EQ(desktop->calculatorStarts, 1);
+    EXPECT_TRUE(desktop->started.isEmpty());
+    EXPECT_TRUE(desktop->opened.isEmpty());
+    const QWidget* flash = window->findChild<QWidget*>(QStringLiteral("Picflash"));
+    EXPECT_TRUE(!flash || !flash->isVisible());  // made on first showing: not even made
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("menutool_10"))->isChecked());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(ToolMenu, AFlashPanelInViewClosesWhenATestStarts)
+{
+    trigger(10);
+    ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("Picflash"))->isVisible());
+    window->model().setTestMode(true);
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("Picflash"))->isVisible());
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("menutool_10"))->isChecked());
 }
 
 TEST_F(ToolMenu, DrillgenBesideTheProgramIsStarted)

@@ -32,21 +32,19 @@ TEST(TestClock, WritesHoursMinutesSecondsWithTwoDigitsAtLeast)
         EXPECT_EQ(TestClock::clockText(seconds), text) << seconds;
 }
 
-TEST(TestClock, CountsOnlyWhileTheTestRunsAndKeepsItsTimeOverHandIn)
+TEST(TestClock, CountsOnlyWhileTheTestRuns)
 {
     OnScreenTest test;
     test.setItems(sheet(10, 10, 10));
     EXPECT_FALSE(test.clock().running());
-    test.start();
+    EXPECT_TRUE(test.start());
     EXPECT_TRUE(test.clock().running());
     EXPECT_EQ(test.clock().timer().interval(), 1000);
     test.clock().tick();
     EXPECT_EQ(test.clock().text(), QStringLiteral("00:00:01"));
-    test.handIn();
+    EXPECT_TRUE(test.handIn({}));
     EXPECT_FALSE(test.clock().running());
-    test.start();
-    test.clock().tick();
-    EXPECT_EQ(test.clock().seconds(), 2);
+    EXPECT_EQ(test.marking().seconds, 1);
 }
 
 TEST(TestClock, ANewSheetStartsANewTestAtZeroOnItsFirstPage)
@@ -73,7 +71,7 @@ TEST(OnScreenTest, PagesTurnWhetherTheTestRunsOrNot)
     EXPECT_TRUE(test.nextPage());
     EXPECT_EQ(test.page().title, QStringLiteral("一、加减算(2)"));
     test.start();
-    test.handIn();
+    test.handIn({});
     EXPECT_EQ(test.page().title, QStringLiteral("一、加减算(2)"));
     EXPECT_TRUE(test.previousPage());
     EXPECT_FALSE(test.previousPage());
@@ -140,5 +138,70 @@ TEST_P(EnterKey, MovesOnAsThePanelDoes)
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnterKey, ::testing::ValuesIn(kEnterCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Handing in is final: marks, answers kept and read-only, and only a fresh
+// start takes the sheet again.
+TEST(OnScreenTest, HandingInMarksTheSheetAndItsAnswersNoLongerChange)
+{
+    OnScreenTest test;
+    test.setItems(sheet(2, 2, 0));
+    const SheetAnswers correct{{"3", "4"}, {"2", "4"}, {}};
+    QList<Marking> handed;
+    QObject::connect(&test, &OnScreenTest::handedIn, [&](const Marking& marking) { handed << marking; });
+    EXPECT_FALSE(test.handIn(correct));  // nothing runs: nothing to mark
+    test.start();
+    test.clock().tick();
+    test.setAnswer(0, "3");
+    test.setAnswer(1, "5");
+    const std::optional<Marking> marking = test.handIn(correct);
+    ASSERT_TRUE(marking);
+    EXPECT_TRUE(test.marked());
+    EXPECT_TRUE(test.panelShown());
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0].sections[0].right, 1);
+
+    test.setAnswer(1, "4");  // typed after handing in: ignored
+    EXPECT_EQ(test.answer(1), QStringLiteral("5"));
+    EXPECT_EQ(test.itemMark(0), OnScreenTest::ItemMark::Right);
+    EXPECT_EQ(test.itemMark(1), OnScreenTest::ItemMark::Wrong);
+    EXPECT_EQ(test.correctAnswer(1), QStringLiteral("4"));
+    EXPECT_EQ(test.itemMark(2), OnScreenTest::ItemMark::None);  // no item there
+    EXPECT_FALSE(test.handIn(correct));  // once per attempt
+    EXPECT_EQ(handed.size(), 1);
+
+    // Start does not reopen it; the answers stay for the teacher.
+    EXPECT_FALSE(test.start());
+    EXPECT_TRUE(test.marked());
+    test.showMarkedSheet(false);
+    EXPECT_FALSE(test.panelShown());
+    test.showMarkedSheet(true);
+    EXPECT_TRUE(test.panelShown());
+
+    // A fresh attempt: answers emptied, clock from 0, first page, no marks.
+    test.nextPage();
+    test.restart();
+    EXPECT_TRUE(test.testing());
+    EXPECT_EQ(test.clock().seconds(), 0);
+    EXPECT_TRUE(test.clock().running());
+    EXPECT_EQ(test.page().title, QStringLiteral("一、加减算(1)"));
+    EXPECT_EQ(test.answer(0), QString());
+    EXPECT_EQ(test.itemMark(0), OnScreenTest::ItemMark::None);
+    test.setAnswer(0, "3");
+    EXPECT_EQ(test.answer(0), QStringLiteral("3"));
+    test.handIn(correct);
+    EXPECT_EQ(handed.size(), 2);  // each attempt is a result of its own
+}
+
+TEST(OnScreenTest, ANewSheetAfterAMarkedOneStartsIdle)
+{
+    OnScreenTest test;
+    test.setItems(sheet(2, 0, 0));
+    test.start();
+    test.handIn({{"1", "2"}, {}, {}});
+    test.setItems(sheet(2, 0, 0));
+    EXPECT_EQ(test.state(), OnScreenTest::State::Idle);
+    EXPECT_FALSE(test.panelShown());
+    EXPECT_TRUE(test.start());
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(TestPanel, StartShowsThePanelAndRunsTheClockHandInClosesIt)
+TEST_F(TestPanel, HandingInMarksTheSheetKeepsItReadOnlyInViewAndOnlyAFreshStartTakesItAgain)
 {
     startWith(named("测试一级"));
     EXPECT_FALSE(panelMade());
@@ -70,19 +71,105 @@ TEST_F(TestPanel, StartShowsThePanelAndRunsTheClockHandInClosesIt)
     EXPECT_EQ(title(), QStringLiteral("一、加减算(1)"));
     EXPECT_EQ(find<QLabel>("Labbt_0")->text(), QStringLiteral("珠心算练习"));
     EXPECT_EQ(m_window->focusWidget(), find<QLineEdit>("Txtda_0"));
+    const SheetAnswers key = m_window->model().answers();
+    QTest::keyClicks(find<QLineEdit>("Txtda_0"), key.addSub[0]);
+    QTest::keyClicks(find<QLineEdit>("Txtda_1"), "1");
     test().clock().tick();
     EXPECT_EQ(clock(), QStringLiteral("00:00:01"));
 
     const QString result = handIn();
-    EXPECT_TRUE(result.startsWith(QStringLiteral("成绩|一、加减算：答对 0 题（已答 0 题，共 10 题）")));
+    EXPECT_TRUE(result.startsWith(QStringLiteral("成绩|一、加减算：答对 1 题（已答 2 题，共 10 题）")));
     EXPECT_TRUE(result.contains(QStringLiteral("用时：00:00:01")));
-    EXPECT_FALSE(panel()->isVisible());
     EXPECT_FALSE(test().clock().running());
+    // The answers stay in view with their marks, and cannot change.
+    EXPECT_TRUE(panelShown());
+    auto* right = find<QLineEdit>("Txtda_0");
+    auto* wrong = find<QLineEdit>("Txtda_1");
+    EXPECT_TRUE(right->isReadOnly());
+    EXPECT_TRUE(wrong->isReadOnly());
+    QTest::keyClicks(wrong, "9");
+    EXPECT_EQ(wrong->text(), QStringLiteral("1"));
+    EXPECT_EQ(test().answer(1), QStringLiteral("1"));
+    EXPECT_EQ(wrong->toolTip(), QStringLiteral("错误，正确答案: ") + key.addSub[1]);
+    EXPECT_EQ(right->toolTip(), QStringLiteral("正确"));
+    EXPECT_NE(right->palette().color(QPalette::Base), wrong->palette().color(QPalette::Base));
 
+    // 开考 again asks; Cancel keeps the marked sheet.
     find<QToolButton>("tbtest")->click();
-    test().clock().tick();
-    EXPECT_EQ(clock(), QStringLiteral("00:00:02"));  // the clock goes on where it stopped
+    ASSERT_FALSE(m_dialogs->messages.isEmpty());
+    EXPECT_EQ(m_dialogs->messages.last().text, QStringLiteral("重新开考将清空本卷的答案，确定吗？"));
+    EXPECT_TRUE(test().marked());
+    EXPECT_EQ(wrong->text(), QStringLiteral("1"));
+    // OK starts afresh: answers emptied, clock from 0.
+    m_dialogs->okCancelAnswers = {true};
+    find<QToolButton>("tbtest")->click();
+    EXPECT_TRUE(test().testing());
+    EXPECT_EQ(clock(), QStringLiteral("00:00:00"));
+    EXPECT_TRUE(test().clock().running());
+    EXPECT_EQ(wrong->text(), QString());
+    EXPECT_FALSE(wrong->isReadOnly());
+    EXPECT_EQ(wrong->toolTip(), QString());
     handIn();
+
+    // 交卷 on the marked sheet goes back to the editor, and again to the sheet.
+    find<QToolButton>("tbjiao")->click();
+    EXPECT_FALSE(panel()->isVisible());
+    find<QToolButton>("tbjiao")->click();
+    EXPECT_TRUE(panelShown());
+}
+
+TEST_F(TestPanel, DuringTheTestTheListedCommandsAreGreyedAndRefused)
+{
+    startWith(named("测试一级"));
+    const QStringList locked = {"menufile_0", "menufile_1", "menufile_2", "menufile_3", "menupdf",   "menuyulan",
+                                "menuedit_0", "menuedit_1", "menuedit_2", "menuedit_3"};
+    const QStringList lockedButtons = {"tbnew", "tbsave", "tbword", "tbexcel", "tbcalc", "tbtongji", "tbfind",
+                                       "tbreplace"};
+    const auto enabled = [&](bool expected) {
+        for (const QString& name : locked)
+            EXPECT_EQ(find<QAction>(name)->isEnabled(), expected) << name.toStdString();
+        for (const QString& name : lockedButtons)
+            EXPECT_EQ(find<QToolButton>(name)->isEnabled(), expected) << name.toStdString();
+    };
+    enabled(true);
+    find<QToolButton>("tbtest")->click();
+    enabled(false);
+    EXPECT_TRUE(find<QAction>("menutest_1")->isEnabled());
+    EXPECT_TRUE(find<QAction>("menutest_4")->isEnabled());
+
+    // Reached another way, each is refused and changes nothing.
+    test().clock().tick();
+    const QString sheetText = find<QPlainTextEdit>("Text1")->toPlainText();
+    m_dialogs->messages.clear();
+    find<QAction>("tbti1")->trigger();  // a level from the drop-down
+    find<QAction>("menutiku_0")->trigger();
+    for (const char* name : {"menuedit_0", "menuedit_1", "menuedit_2", "menuedit_3", "menufile_1", "menufile_2"}) {
+        QAction* item = find<QAction>(name);
+        item->setEnabled(true);  // as a shortcut or a script would reach it
+        item->trigger();
+    }
+    EXPECT_EQ(m_dialogs->messages.size(), 8);
+    for (const auto& shown : m_dialogs->messages)
+        EXPECT_EQ(shown.text, QStringLiteral("    正在测试，不能使用此功能!    "));
+    EXPECT_TRUE(m_dialogs->saveRequests.isEmpty());
+    EXPECT_EQ(find<QPlainTextEdit>("Text1")->toPlainText(), sheetText);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(clock(), QStringLiteral("00:00:01"));
+
+    handIn();
+    enabled(true);
+}
+
+TEST_F(TestPanel, ClosingDuringTheTestAsks)
+{
+    startWith(named("测试一级"));
+    find<QToolButton>("tbtest")->click();
+    EXPECT_FALSE(m_window->close());  // Cancel keeps the test
+    ASSERT_EQ(m_dialogs->messages.size(), 1);
+    EXPECT_EQ(m_dialogs->messages[0].text, QStringLiteral("正在测试，确定退出吗？未交卷的答案不会保存。"));
+    EXPECT_TRUE(test().testing());
+    m_dialogs->okCancelAnswers = {true};
+    EXPECT_TRUE(m_window->close());
 }
 
 TEST_F(TestPanel, HandingInWhenNoTestRunsShowsNoResult)
@@ -115,6 +202,7 @@ TEST_F(TestPanel, PagesTurnFromMenuAndToolbarEvenWhileThePanelIsHidden)
     find<QToolButton>("tbtest")->click();
     EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
     handIn();
+    find<QToolButton>("tbjiao")->click();  // from the marked sheet back to the editor
     find<QToolButton>("tbup")->click();
     EXPECT_EQ(title(), QStringLiteral("一、加减算(1)"));
     find<QToolButton>("tbdown")->click();
@@ -178,19 +266,6 @@ TEST_F(TestPanel, MouseOnTheBackgroundTurnsPages)
     EXPECT_EQ(title(), QStringLiteral("二、乘算题"));
     QTest::mouseClick(panel(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(title(), QStringLiteral("一、加减算(2)"));
-}
-
-TEST_F(TestPanel, ANewSheetWhileTestingStartsAgainAtZero)
-{
-    startWith(named("测试一级"));
-    find<QToolButton>("tbtest")->click();
-    test().clock().tick();
-    find<QToolButton>("tbdown")->click();
-    find<QAction>("tbti1")->trigger();
-    EXPECT_TRUE(panelShown());
-    EXPECT_TRUE(test().clock().running());
-    EXPECT_EQ(clock(), QStringLiteral("00:00:00"));
-    EXPECT_EQ(title(), QStringLiteral("一、加减算(1)"));
 }
 
 TEST_F(TestPanel, BeforeAnySheetTheEmptyPanelShows)

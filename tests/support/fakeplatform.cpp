@@ -33,9 +33,15 @@ QString FakeDialogs::askOpenFileName(const QString& title, const QString& filter
     return openFileNames.isEmpty() ? QString() : openFileNames.takeFirst();
 }
 
-QString FakeDialogs::askSecret(const QString& prompt, const QString& title)
+const QString FakeDialogs::kCancel = QStringLiteral("<Cancel>");
+
+std::optional<QString> FakeDialogs::askSecret(const QString& prompt, const QString& title)
 {
-    return askText(prompt, title, {});
+    const bool answered = !textAnswers.isEmpty();
+    const QString text = askText(prompt, title, {});
+    if (!answered || text == kCancel)
+        return std::nullopt;
+    return text;
 }
 
 bool FakeDesktop::openPath(const QString& pathOrUrl)

@@ -20,8 +20,10 @@ public:
     bool askOkCancel(const QString& text, const QString& title, common::MessageIcon icon) override;
     QString askSaveFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
     QString askOpenFileName(const QString& title, const QString& filter, const QString& defaultPath) override;
-    // Recorded with the prompts and answered from textAnswers, like askText.
-    QString askSecret(const QString& prompt, const QString& title) override;
+    // Recorded with the prompts and answered from textAnswers, like askText;
+    // kCancel there (or no answer left) is Cancel.
+    std::optional<QString> askSecret(const QString& prompt, const QString& title) override;
+    static const QString kCancel;
 
     QList<Shown> messages;        // inform and askOkCancel, in order
     QStringList prompts;          // askText prompts, in order

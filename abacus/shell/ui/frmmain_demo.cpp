@@ -69,7 +69,7 @@ void Frmmain::connectDemonstrator()
             m_model->demonstrator().setOperand(i, text);
         });
     }
-    connect(m_txtjg, &QLineEdit::textEdited, this, [this](const QString& text) { m_model->setResultText(text); });
+    connect(m_txtjg, &QLineEdit::textEdited, this, [this](const QString& text) { m_model->typeResult(text); });
     connect(m_cmdjjcc, &QPushButton::clicked, this,
             [this] { m_mejjcc->popup(m_cmdjjcc->mapToGlobal(QPoint(0, m_cmdjjcc->height()))); });
     for (int k = 0; k < m_menujjcc.size(); ++k)
@@ -129,6 +129,11 @@ bool Frmmain::demonstratorEvent(QObject* watched, QEvent* event)
     if (watched == m_txtjg && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
         return true;  // left unaccepted: the menu's shortcut runs
+    // An answer is typed into what the box shows once the board has caught up.
+    if (watched == m_txtjg && event->type() == QEvent::KeyPress) {
+        actOnBoard();
+        return false;
+    }
     if (watched == m_frame1 && event->type() == QEvent::MouseButtonPress) {
         m_model->toggleListArea();
         return true;

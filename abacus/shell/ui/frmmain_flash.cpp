@@ -38,7 +38,9 @@ FlashPanel* Frmmain::makeFlashPanel()
 // Shown, it lies on top and takes the keyboard; hidden, it abandons a run.
 void Frmmain::showFlashPanel(bool shown)
 {
-    m_menutool.value(10)->setChecked(shown);
+    m_menutool.value(10)->setChecked(shown && !m_model->testMode());
+    if (shown && m_model->refusedInTest())
+        return;
     if (!shown) {
         m_model->flash().stop();
         if (FlashPanel* panel = m_picflash.created()) {

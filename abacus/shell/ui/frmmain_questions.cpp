@@ -8,6 +8,7 @@
 #include "abacus/questions/ui/practicepanel.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace abacus {
@@ -35,8 +36,13 @@ void Frmmain::connectQuestions()
 
 void Frmmain::refreshQuestions()
 {
+    const bool testing = m_model->testMode();
     m_menuview[3]->setText(m_model->testMenuCaption());
-    m_menuview[3]->setChecked(m_model->testMode());
+    m_menuview[3]->setChecked(testing);
+    // The pupil hands an answer in by typing it here and pressing 清盘.
+    m_txtjg->setPlaceholderText(testing ? QStringLiteral("输入答案后按清盘") : QString());
+    if (testing && m_picflash.isVisible())
+        showFlashPanel(false);
     m_menutool[0]->setChecked(m_model->practice().isShown());
     // The panel is made when the practice is first shown and follows the
     // practice's state from then on; it never lies together with the flash panel.

@@ -17,7 +17,7 @@ public:
 
     QString resultText() const override { return m_model.resultText(); }
     QString operandText(int field) const override { return m_model.demonstrator().operand(field); }
-    bool testMode() const override { return m_model.testMode(); }
+    bool refusedInTest() override { return m_model.refusedInTest(); }
     void focusFirstOperand() override { m_firstOperand->setFocus(); }
     void putOnClipboard(const QString& text) override
     {

@@ -4,6 +4,7 @@
 #include "headless_tools.h"
 #include "headless_questions.h"
 #include "headless_results.h"
+#include "headless_test.h"
 
 #include "abacus/shell/abacusmodel.h"
 #include "abacus/shell/demorun.h"
@@ -56,6 +57,7 @@ const QString kHelp = QStringLiteral(
     "                              针对该学员最薄弱的三句口诀出题\n"
     "  abacus --rhyme-stats --pupil 姓名 [--results-db 地址]\n"
     "                              输出该学员 52 句口诀的统计: 口诀 次数 错数 用时中位数(秒) mastered|weak|unseen\n"
+    "  abacus --test-status        输出\"无测试\"或\"测试中，已交N题\" (本用户正在进行的正式测试)\n"
     "  abacus --screenshot 文件 [--simple] [--skin 皮肤文件]\n"
     "                              在屏幕外画出主窗口并存为 PNG\n"
     "  abacus --first-paint        正常启动窗口, 画出第一幅画面后即退出 (测启动用)\n"
@@ -130,7 +132,8 @@ bool isHeadlessCommand(const QStringList& arguments)
            arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--demo")) ||
            arguments.contains(QStringLiteral("--flash-numbers")) || arguments.contains(QStringLiteral("--say")) ||
            arguments.contains(QStringLiteral("--flash-plan")) ||
-           isQuestionCommand(arguments) || isBeadCommand(arguments) || isResultsCommand(arguments);
+           isQuestionCommand(arguments) || isBeadCommand(arguments) || isResultsCommand(arguments) ||
+           isTestStatusCommand(arguments);
 }
 
 int runHeadless(const QStringList& arguments)
@@ -153,6 +156,8 @@ int runHeadless(const QStringList& arguments)
         return runBeadCommand(arguments);
     if (isResultsCommand(arguments))
         return runResultsCommand(arguments);
+    if (isTestStatusCommand(arguments))
+        return runTestStatus();
     common::printOut(kHelp);
     return 0;
 }

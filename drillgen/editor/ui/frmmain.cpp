@@ -116,6 +116,8 @@ QAction* Frmmain::levelAction(QMenu* menu, const QString& name, const QString& c
 
 void Frmmain::chooseLevel(qsizetype index)
 {
+    if (refusedInTest(m_tbnew))  // a new sheet would take the one being tested
+        return;
     if (m_model->chooseLevel(index))
         showSheet();
 }

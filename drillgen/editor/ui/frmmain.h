@@ -68,6 +68,10 @@ public:
     void chooseLevel(qsizetype index);
 
     DrillgenModel& model() { return *m_model; }
+
+    static const QString kRestartQuestion;  // 开考 on a marked sheet
+    static const QString kCloseQuestion;    // closing during a test
+    static const QString kLockedInTest;     // a command reached during a test
     common::UserDialogs& dialogs() { return *m_dialogs; }
     common::Desktop& desktop() { return *m_desktop; }
     // The family of the registered numeral font; empty when it could not be registered.
@@ -106,6 +110,9 @@ public:
     QAction* m_menupdf = nullptr;     // 导出为PDF文件, after 导出为EXCEL文件
     QAction* m_menuyulan = nullptr;   // 打印预览
     QAction* m_menudaan = nullptr;    // 同时导出答案, ticked from the start
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
@@ -146,6 +153,8 @@ private:
     void startTest();
     void handIn();
     void showTestState();
+    QList<QObject*> commandsLockedInTest() const;
+    bool refusedInTest(QObject* command);
 
     // frmmain_pupils.cpp: the pupil taking the test and the results store.
     void createPupilItems();

@@ -105,7 +105,10 @@ void Frmmain::createToolbar()
     m_tbnew->setPopupMode(QToolButton::MenuButtonPopup);
     m_tbnew->setMenu(new QMenu(m_tbnew));
     // The button itself (not its drop-down) empties the editor.
-    connect(m_tbnew, &QToolButton::clicked, this, [this] { replaceEditorText({}); });
+    connect(m_tbnew, &QToolButton::clicked, this, [this] {
+        if (!refusedInTest(m_tbnew))
+            replaceEditorText({});
+    });
     m_tbsave = addToolButton(QStringLiteral("tbsave"), QStringLiteral("保存"), QStringLiteral("保存为Tallyon支持的文本题库"));
     m_tbword = addToolButton(QStringLiteral("tbword"), QStringLiteral("WORD"), QStringLiteral("导出为WORD格式"));
     m_tbexcel = addToolButton(QStringLiteral("tbexcel"), QStringLiteral("EXCEL"), QStringLiteral("导出为EXCEL格式"));
@@ -179,7 +182,9 @@ void Frmmain::updateDateAndTime()
 void Frmmain::connectCommand(QAction* item, QToolButton* button, const std::function<void()>& handler)
 {
     // No failure may leave a command silently: anything thrown is reported.
-    auto guarded = [this, handler] {
+    auto guarded = [this, handler, item, button] {
+        if (refusedInTest(item) || refusedInTest(button))
+            return;
         try {
             handler();
         } catch (const std::exception& error) {

@@ -189,6 +189,7 @@ void Pictest::showColumns(bool visible)
         m_labti[c]->resize(px(2400), columnHeight);
         m_txtda[c]->setGeometry(px(kColumnX[c]), m_labti[c]->geometry().bottom() + 1 - px(10), px(2400), px(495));
         m_txtda[c]->setText(m_test.answer(c));
+        showMark(m_txtda[c], c);
     }
 }
 
@@ -205,6 +206,29 @@ void Pictest::showRows(bool visible)
         m_labcc[r]->setText(page.slots[r].number);
         m_labchch[r]->setText(page.slots[r].text);
         m_txtcc[r]->setText(m_test.answer(r));
+        showMark(m_txtcc[r], r);
+    }
+}
+
+// A handed-in sheet keeps its answers, read-only, green when right and red
+// when wrong or empty; a wrong box names the correct answer.
+void Pictest::showMark(QLineEdit* box, int slot)
+{
+    const OnScreenTest::ItemMark mark = m_test.itemMark(slot);
+    box->setReadOnly(m_test.marked());
+    switch (mark) {
+    case OnScreenTest::ItemMark::None:
+        box->setStyleSheet({});
+        box->setToolTip({});
+        break;
+    case OnScreenTest::ItemMark::Right:
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: #d8f0d0; color: #0a5a0a; }"));
+        box->setToolTip(QStringLiteral("正确"));
+        break;
+    case OnScreenTest::ItemMark::Wrong:
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: #f8d4d0; color: #a00000; }"));
+        box->setToolTip(QStringLiteral("错误，正确答案: ") + m_test.correctAnswer(slot));
+        break;
     }
 }
 
@@ -216,7 +240,7 @@ QList<QLineEdit*>& Pictest::boxesOfPage()
 void Pictest::enterPressed(int slot)
 {
     const OnScreenTest::EnterResult result = m_test.enter(slot);
-    if (result.endMessage)
+    if (result.endMessage && !m_test.marked())
         Q_EMIT allDone();
     if (result.focusSlot >= 0)
         boxesOfPage().at(result.focusSlot)->setFocus();

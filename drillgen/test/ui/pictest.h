@@ -50,6 +50,7 @@ private:
     void showColumns(bool visible);
     void showRows(bool visible);
     void enterPressed(int slot);
+    void showMark(QLineEdit* box, int slot);
     QList<QLineEdit*>& boxesOfPage();
     void focusFirstBox();
 
