@@ -123,10 +123,8 @@ int Frmmain::beadDigits() const { return std::clamp(m_model->questionDigits(), 1
 // abandoned and the demonstration's controls come back.
 void Frmmain::showBeadPanel(bool shown)
 {
-    if (shown && m_model->testMode()) {  // a computing helper: not during a test
-        m_platform.dialogs->inform(TestMode::kToolRefusal);
+    if (shown && m_model->refusedInTest())  // a computing helper: not during a test
         shown = false;
-    }
     m_menutool.value(11)->setChecked(shown);
     if (!shown) {
         m_model->beads().stop();
