@@ -196,16 +196,4 @@ QString saveReportFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-ReportFormat reportFormat(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("csv"))
-        return ReportFormat::Csv;
-    if (suffix == QLatin1String("xlsx"))
-        return ReportFormat::Xlsx;
-    if (suffix == QLatin1String("pdf"))
-        return ReportFormat::Pdf;
-    return ReportFormat::Unknown;
-}
-
 }  // namespace results

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportdata.h"
+#include "reportformat.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,9 +23,5 @@ QByteArray workbookBytes(const QList<ReportTable>& tables);
 // Writes a whole file; the old file is replaced only by a complete new one.
 // Empty on success, otherwise a message naming the file.
 QString saveReportFile(const QString& path, const QByteArray& bytes);
-
-// The kinds of export, chosen by the file name's ending (case ignored).
-enum class ReportFormat { Unknown, Csv, Xlsx, Pdf };
-ReportFormat reportFormat(const QString& path);
 
 }  // namespace results

@@ -2,14 +2,14 @@
 
 #include "marking.h"
 
-#include <QCryptographicHash>
+#include "common/pbkdf2.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -27,8 +27,7 @@ constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
 QByteArray derive(const QString& password, const QByteArray& salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              PasswordDigest::kIterations, PasswordDigest::kHashBytes);
+    return common::pbkdf2Sha256(password.toUtf8(), salt, PasswordDigest::kIterations, PasswordDigest::kHashBytes);
 }
 
 QString timeText(const QDateTime& time)

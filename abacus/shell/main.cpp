@@ -5,7 +5,7 @@
 
 #include "common/ui/appsetup.h"
 #include "common/ui/firstpaint.h"
-#include "results/ui/reportexport.h"
+#include "results/reportformat.h"
 #include "common/ui/qtplatform.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "historymodule.h"
 #include "results/history.h"
 
 #include <QWidget>
@@ -25,30 +26,28 @@ namespace results {
 // the sessions, each opening its items) and a class's table of the last
 // week, with filters by days and activity and exports of what is shown.
 // The window reads through History; it holds no rule of its own.
-class HistoryWindow : public QWidget {
+class HistoryWindow : public QWidget, public HistoryView {
     Q_OBJECT
 public:
     // The store is asked for on every read, so the window follows a change
     // of database; nothing from `store` means it cannot be opened now.
-    using StoreSource = std::function<ResultsStore*()>;
     HistoryWindow(StoreSource store, common::UserDialogs& dialogs, QWidget* parent = nullptr);
     HistoryWindow(ResultsStore& store, common::UserDialogs& dialogs, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     // Shows this pupil (the program's current one), or the first pupil when empty.
-    void showPupil(const QString& pupil);
+    void showPupil(const QString& pupil) override;
     void showClass(const QString& classText);
     void setFilter(const ReportFilter& filter);
     ReportFilter filter() const;
     // Reads the pupils and the shown view from the store again.
-    void refresh();
+    void refresh() override;
 
     // A further pupil view (the per-rhyme table): `create` makes the widget
     // the first time its tab is shown, `show` fills it for the chosen pupil
     // and filter whenever those change while it is in view.
-    using TabCreator = std::function<QWidget*(QWidget* parent)>;
-    using TabFiller = std::function<void(QWidget* widget, const QString& pupil, const ReportFilter& filter)>;
-    void addPupilTab(const QString& title, TabCreator create, TabFiller show);
+    void addPupilTab(const QString& title, TabCreator create, TabFiller show) override;
+    QWidget* widget() override { return this; }
 
     // Writes the shown view (pupil or class) to `path` (.csv, .xlsx, .pdf);
     // empty on success, else the message.

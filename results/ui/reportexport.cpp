@@ -29,26 +29,6 @@ QString save(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-bool wantsReportPdf(const QStringList& arguments)
-{
-    const qsizetype out = arguments.indexOf(QStringLiteral("--out"));
-    return arguments.contains(QStringLiteral("--results")) && out >= 0 && out + 1 < arguments.size() &&
-           reportFormat(arguments.at(out + 1)) == ReportFormat::Pdf;
-}
-
-void useOffscreenWithoutDisplay()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-QString unknownReportFormatMessage(const QString& path)
-{
-    return QStringLiteral("无法导出“%1”：请选择以 .csv、.xlsx 或 .pdf 结尾的文件名。")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 QString exportPupilReport(const QString& path, const PupilReport& report)
 {
     switch (reportFormat(path)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/history.h"
+#include "results/reportformat.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,16 +21,5 @@ QString exportClassReports(const QString& path, const QList<ClassReport>& report
 // the pupil's days or the class tables; .pdf the pupil's report with its
 // charts or the class tables. PDF needs a QApplication.
 QString writeResultsFile(ResultsStore& store, const QString& pupil, const QString& path);
-
-// Whether the command line asks the results list for a PDF (`--results ...
-// --out FILE.pdf`), which is drawn with the GUI's fonts and charts and so
-// needs a QApplication.
-bool wantsReportPdf(const QStringList& arguments);
-// Before that QApplication: the offscreen platform when there is no display
-// (and no platform was chosen), so the command works on a server too.
-void useOffscreenWithoutDisplay();
-
-// "请选择以 .csv、.xlsx 或 .pdf 结尾的文件名。"
-QString unknownReportFormatMessage(const QString& path);
 
 }  // namespace results

@@ -308,6 +308,16 @@ TEST_F(TestModeTest, SaltedHashesDifferAndOnlyTheRightPasswordMatches)
     EXPECT_FALSE(PasswordDigest().matches(QString()));
 }
 
+// A digest as recovery files already on disk hold it still opens the test.
+TEST_F(TestModeTest, ADigestStoredByEarlierVersionsStillMatches)
+{
+    PasswordDigest stored;
+    stored.salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    stored.hash = QByteArray::fromHex("9d3e939498c6ee0a090abb03c7143e25220b1860a2c5825002b7d4ddb87e375e");
+    EXPECT_TRUE(stored.matches(QStringLiteral("考试密码 exit")));
+    EXPECT_FALSE(stored.matches(QStringLiteral("考试密码 exit ")));
+}
+
 TEST_F(TestModeTest, ATestThatCannotBeKeptOnDiskDoesNotStart)
 {
     // The data folder is a file: nothing can be written there.

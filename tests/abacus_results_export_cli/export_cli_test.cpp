@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,39 @@ TEST_F(ResultsExportCommandLine, FailuresSayWhyAndWriteNothing)
     }
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("成绩.doc"))));
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("a.pdf"))));
+}
+
+// The program copied into a folder without the history module beside it, or
+// with a broken one: the export says so and writes nothing.
+TEST_F(ResultsExportCommandLine, WithoutAWorkingModuleItSaysSoAndWritesNothing)
+{
+    QTemporaryDir install;
+    const QString program = install.filePath(QStringLiteral("abacus"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(INSTALL_DIR_FOR_TESTS "/abacus"), program));
+    const QString module = install.filePath(QStringLiteral("tallyon-results.so"));
+    for (const bool broken : {false, true}) {
+        const char* says = broken ? "无法载入" : "没有找到它";
+        SCOPED_TRACE(says);
+        if (broken) {
+            QFile file(module);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a library");
+        }
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        run.setProcessEnvironment(environment);
+        run.start(program, {QStringLiteral("--results"), QStringLiteral("--out"),
+                            m_folder.filePath(QStringLiteral("成绩.xlsx"))});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 2);
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        EXPECT_TRUE(err.contains(QString::fromUtf8(says)) && err.contains(QStringLiteral("tallyon-results.so")))
+            << err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("成绩.xlsx"))));
+    }
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" "$bin/abacus" --screens
 
 # The sound plugin the abacus loads at run time, beside the programs.
 [ -f "$root/usr/lib/tallyon/tallyon-sound.so" ] || fail "tallyon-sound.so missing from the package"
+# The history module (window, charts, exports), found beside the programs through the links.
+[ -f "$root/usr/lib/tallyon/tallyon-results.so" ] || fail "tallyon-results.so missing from the package"
+XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" "$bin/abacus" --results --out "$work/results.xlsx" &&
+    [ -s "$work/results.xlsx" ] || fail "abacus exports no results through the packaged module"
 
 # Every install data file beside the programs.
 (cd "$source_install" && find . -type f) | while read -r file; do

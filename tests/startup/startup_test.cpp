@@ -36,3 +36,31 @@ TEST(FirstPaint, NoAudioLibraryIsLoadedBeforeTheFirstPaint)
             EXPECT_FALSE(run.err.contains(QString::fromLatin1(library))) << program.toStdString() << ": " << library;
     }
 }
+
+// The history window's charts, the results exports, the exit password's
+// hashing and the results database all come in when first used: none of
+// their libraries (nor a database driver) is loaded before the first paint.
+// drillgen links libxlsxwriter for its own exam sheets.
+TEST(FirstPaint, NoResultsWindowLibraryIsLoadedBeforeTheFirstPaint)
+{
+    const QStringList common = {QStringLiteral("libQt6Charts"), QStringLiteral("libQt6OpenGLWidgets"),
+                                QStringLiteral("libQt6Network"), QStringLiteral("tallyon-results"),
+                                QStringLiteral("libqsqlite"), QStringLiteral("libqsqlpsql")};
+    const struct {
+        QString program;
+        QStringList notLoaded;
+    } programs[] = {
+        {QStringLiteral("abacus"), common + QStringList{QStringLiteral("libxlsxwriter")}},
+        {QStringLiteral("drillgen"), common},
+    };
+    for (const auto& p : programs) {
+        QTemporaryDir config;
+        const testsupport::ProgramRun run = testsupport::runInstalledProgram(
+            p.program, {QStringLiteral("--first-paint")},
+            {QStringLiteral("XDG_CONFIG_HOME=") + config.path(), QStringLiteral("LD_DEBUG=files")});
+        ASSERT_EQ(run.status, 0) << p.program.toStdString();
+        ASSERT_TRUE(run.err.contains(QStringLiteral("libQt6Widgets"))) << "the loader reports its files";
+        for (const QString& library : p.notLoaded)
+            EXPECT_FALSE(run.err.contains(library)) << p.program.toStdString() << ": " << library.toStdString();
+    }
+}

@@ -4,12 +4,12 @@
 #include "results/reportdata.h"
 #include "results/resultsstore.h"
 #include "results/rhymestats.h"
-#include "results/ui/historywindow.h"
+#include "results/ui/historymodule.h"
 #include "results/ui/rhymeheattable.h"
 
 namespace abacus {
 
-void addRhymeStatsTab(results::HistoryWindow& window, std::function<results::ResultsStore*()> store)
+void addRhymeStatsTab(results::HistoryView& window, std::function<results::ResultsStore*()> store)
 {
     const auto create = [](QWidget* parent) -> QWidget* {
         auto* table = new results::RhymeHeatTable(parent);

@@ -5,6 +5,7 @@
 #include "abacus/board/ui/effectplayer.h"
 #include "abacus/shell/lessonrecording.h"
 #include "results/recorder.h"
+#include "results/ui/historyopener.h"
 #include "common/ui/qtplatform.h"
 
 #include <QFrame>

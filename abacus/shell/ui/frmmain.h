@@ -25,7 +25,7 @@ class QMenu;
 class QPushButton;
 
 namespace results {
-class HistoryWindow;
+class HistoryOpener;
 class Recorder;
 }
 
@@ -103,9 +103,9 @@ public:
     // (common/ui/lazywidget.h): created() is null until then.
     common::LazyWidget<PracticePanel> m_picxslx;  // practice panel
     common::LazyWidget<FlashPanel> m_picflash;    // flash and listening panel
-    common::LazyWidget<results::HistoryWindow> m_history;  // 成绩记录, a window of its own
     common::LazyWidget<BeadPracticePanel> m_picbeads;  // bead practice, below the board
     QListWidget* m_listkj = nullptr;         // division rhyme table, below the visible area
+    std::unique_ptr<results::HistoryOpener> m_history;  // 成绩记录, a window of its own, made on first use
 
     // Menus: top menus and their item arrays (menuview_N is the 设置 menu).
     QMenu* m_meedit = nullptr;
@@ -192,7 +192,6 @@ private:
 
     // frmmain_history.cpp: 学员 › 成绩记录.
     void buildHistoryMenu();
-    results::HistoryWindow* makeHistoryWindow();
     void showHistory();
 
     // frmmain_shell.cpp

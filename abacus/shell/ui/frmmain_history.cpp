@@ -4,7 +4,7 @@
 
 #include "abacus/beads/ui/rhymestatstab.h"
 #include "results/recorder.h"
-#include "results/ui/historywindow.h"
+#include "results/ui/historyopener.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,27 +15,12 @@ void Frmmain::buildHistoryMenu()
 {
     QAction* history = addItem(m_mepupil, QStringLiteral("pupilHistory"), QStringLiteral("成绩记录(&H)..."));
     connect(history, &QAction::triggered, this, &Frmmain::showHistory);
-    m_history.setMaker([this] { return makeHistoryWindow(); });
-}
-
-results::HistoryWindow* Frmmain::makeHistoryWindow()
-{
     // The store is asked for on every read: choosing another database makes a new one.
-    auto* window = new results::HistoryWindow([this] { return m_recorder->store(); }, *m_platform.dialogs, this);
-    addRhymeStatsTab(*window, [this] { return m_recorder->store(); });
-    return window;
+    const auto store = [this] { return m_recorder->store(); };
+    m_history = std::make_unique<results::HistoryOpener>(
+        this, store, *m_platform.dialogs, [store](results::HistoryView& window) { addRhymeStatsTab(window, store); });
 }
 
-void Frmmain::showHistory()
-{
-    const bool made = m_history.created() != nullptr;
-    results::HistoryWindow* window = m_history.get();
-    if (made)
-        window->refresh();  // what was recorded since it was last open
-    window->showPupil(m_recorder->pupil());
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void Frmmain::showHistory() { m_history->open(m_recorder->pupil()); }
 
 }  // namespace abacus

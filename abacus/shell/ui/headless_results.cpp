@@ -2,9 +2,9 @@
 
 #include "abacus/questions/testsession.h"
 #include "common/console.h"
-#include "results/reportfiles.h"
 #include "results/sessioncsv.h"
-#include "results/ui/reportexport.h"
+#include "results/reportformat.h"
+#include "results/ui/historymodule.h"
 #include "results/storesettings.h"
 
 #include <QDateTime>
@@ -100,7 +100,9 @@ int runResultsCommand(const QStringList& arguments)
         return 2;
     }
     if (arguments.contains(kOut)) {
-        const QString failure = results::writeResultsFile(*store, common::optionValue(arguments, kPupil), out);
+        QString failure;
+        if (results::HistoryModule* module = results::historyModule(&failure))
+            failure = module->writeResultsFile(*store, common::optionValue(arguments, kPupil), out);
         if (!failure.isEmpty()) {
             common::printError(failure);
             return 2;

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "results/recorder.h"
+#include "results/ui/historyopener.h"
 
 #include "commondialog.h"
 #include "numeralfont.h"

@@ -24,7 +24,7 @@ class QToolBar;
 class QToolButton;
 
 namespace results {
-class HistoryWindow;
+class HistoryOpener;
 class Recorder;
 }
 
@@ -174,7 +174,7 @@ private:
     std::unique_ptr<common::Desktop> m_desktop;
     std::unique_ptr<DrillgenModel> m_model;
     std::unique_ptr<results::Recorder> m_recorder;
-    QPointer<results::HistoryWindow> m_history;  // 成绩记录, while open
+    std::unique_ptr<results::HistoryOpener> m_history;  // 成绩记录, a window of its own
     QString m_numeralFontFamily;
     // The one open Find or Replace dialog; it deletes itself on closing.
     QPointer<FindDialog> m_findDialog;

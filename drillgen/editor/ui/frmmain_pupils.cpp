@@ -6,7 +6,7 @@
 #include "drillgen/test/onscreentest.h"
 #include "drillgen/test/screentestsession.h"
 #include "results/recorder.h"
-#include "results/ui/historywindow.h"
+#include "results/ui/historyopener.h"
 #include "results/ui/pupilactions.h"
 
 #include <QAction>
@@ -30,25 +30,15 @@ void Frmmain::createPupilItems()
     QAction* history = m_mntest->addAction(QStringLiteral("成绩记录(&R)..."));
     history->setObjectName(QStringLiteral("pupilHistory"));
     connect(history, &QAction::triggered, this, &Frmmain::showHistory);
+    // The store is asked for on every read: choosing another database makes a new one.
+    m_history = std::make_unique<results::HistoryOpener>(this, [this] { return m_recorder->store(); }, *m_dialogs);
     QAction* database = m_mntest->addAction(QStringLiteral("成绩数据库(&D)..."));
     database->setObjectName(QStringLiteral("resultsDatabase"));
     connect(choose, &QAction::triggered, this, [this] { choosePupil(); });
     connect(database, &QAction::triggered, this, &Frmmain::chooseResultsDatabase);
 }
 
-void Frmmain::showHistory()
-{
-    if (m_history) {
-        m_history->refresh();  // what was recorded since it was last open
-    } else {
-        // The store is asked for on every read: choosing another database makes a new one.
-        m_history = new results::HistoryWindow([this] { return m_recorder->store(); }, *m_dialogs, this);
-    }
-    m_history->showPupil(m_recorder->pupil());
-    m_history->show();
-    m_history->raise();
-    m_history->activateWindow();
-}
+void Frmmain::showHistory() { m_history->open(m_recorder->pupil()); }
 
 void Frmmain::restorePupil() { m_recorder->restorePupil(); }
 
