@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     common::prepareGuiEnvironment();
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("abacus"));
+    abacus::Frmmain::applyStartSkinStyle(abacus::Frmmain::storedSkinName());
     abacus::Frmmain window;
     // A test holds the user to one window.
     if (!window.model().claimWindow()) {

@@ -5,6 +5,7 @@
 #include "abacus/board/ui/effectplayer.h"
 #include "abacus/shell/ui/frmmain.h"
 #include "common/paths.h"
+#include "common/ui/panelshadow.h"
 #include "support/fakeplatform.h"
 #include "support/testapplication.h"
 
@@ -269,6 +270,56 @@ TEST_F(Window, SkinsCycleAndAreRemembered)
     viewItem(7)->trigger();
     viewItem(7)->trigger();
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
+}
+
+TEST_F(Window, TheStoredSkinIsInPlaceBeforeTheWindowIsBuilt)
+{
+    writeFile(QStringLiteral("skin/a.she"), "QLabel { color: #010101; }");
+    writeFile(QStringLiteral("skin/b.she"), "QLabel { color: #020202; }");
+    window.reset();
+    open();
+    viewItem(7)->trigger();
+    EXPECT_TRUE(window->close());
+    window.reset();
+
+    qApp->setStyleSheet(QString());
+    Frmmain::applyStartSkinStyle(Frmmain::storedSkinName());
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
+    open();
+    EXPECT_EQ(window->skins().currentName(), QStringLiteral("b.she"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Labs_1"))->palette().color(QPalette::WindowText), QColor(0x020202));
+    viewItem(7)->trigger();
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Labs_1"))->palette().color(QPalette::WindowText), QColor(0x010101));
+}
+
+TEST_F(Window, ShadowsFollowTheirPanelsAndTheTickTakesThemAway)
+{
+    writeFile(QStringLiteral("skin/a.she"), "QGroupBox { border-radius: 6px; }");
+    window.reset();
+    open();
+    const QStringList panels = {QStringLiteral("Picbg"), QStringLiteral("Frame_0"), QStringLiteral("Frame_1")};
+    auto shadowsShown = [&] {
+        int shown = 0;
+        for (const QString& name : panels) {
+            QWidget* panel = find(name);
+            const common::PanelShadow* shadow = common::PanelShadow::of(panel);
+            if (!shadow)
+                continue;
+            EXPECT_TRUE(shadow->isVisible()) << name.toStdString();
+            EXPECT_TRUE(shadow->geometry().contains(panel->geometry())) << name.toStdString();
+            ++shown;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(viewItem(8)->isChecked());
+    EXPECT_EQ(shadowsShown(), 3);
+    window->resize(window->width() * 3 / 2, window->height());  // a larger zoom moves and grows the panels
+    QApplication::processEvents();
+    EXPECT_EQ(shadowsShown(), 3);
+    viewItem(8)->trigger();
+    EXPECT_EQ(shadowsShown(), 0);
+    viewItem(8)->trigger();
+    EXPECT_EQ(shadowsShown(), 3);
 }
 
 TEST_F(Window, HelpOpensTheReadmeWithoutAChm)

@@ -457,6 +457,26 @@ TEST_F(DemoWindow, ClearBoardStopsTheAutoDemo)
 
 // All three columns of the record (rhyme, method, board) are in view at the
 // designed size and at every zoom, without scrolling sideways.
+TEST_F(DemoWindow, TheRecordFitsItsFontWhenItsFirstLinesArrive)
+{
+    // Shown and sized while the record is empty; at this size the first lines
+    // would fit even in the list's unfitted font.
+    window->resize(window->width() * 2, window->height() * 2);
+    QApplication::processEvents();
+    ASSERT_NEAR(window->zoom(), 2.0, 0.3);
+    auto* record = find<QListWidget>(QStringLiteral("Listls"));
+    ASSERT_EQ(record->count(), 0);
+    type("128", 0, "79");
+    click("Cmdstep");  // a few lines: no scroll bar comes to resize the list
+    playOut();
+    ASSERT_GT(record->count(), 0);
+    EXPECT_EQ(record->font().family(), QStringLiteral("Noto Sans Mono CJK SC"));
+    EXPECT_GE(record->font().pixelSize(), 18);
+    const QFontMetrics metrics(record->font());
+    for (int row = 0; row < record->count(); ++row)
+        ASSERT_LE(metrics.horizontalAdvance(record->item(row)->text()), record->viewport()->width());
+}
+
 TEST_F(DemoWindow, RecordShowsItsThreeColumnsAtEveryZoom)
 {
     type("100", 3, "37");  // division lines: the widest kind

@@ -34,6 +34,10 @@ QStringList sampleLines()
 RecordList::RecordList(const QString& family, double designedPixelsPerWidth, QWidget* parent)
     : QListWidget(parent), m_family(family), m_designedPixelsPerWidth(designedPixelsPerWidth)
 {
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_fitPending && isVisible())
+            fitFont();
+    });
 }
 
 int RecordList::widestLineWidth(const QFont& font)
@@ -55,17 +59,28 @@ void RecordList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
     if (isVisible())
-        fitFont();
+        fitFontWhenLinesShow();
 }
 
 void RecordList::showEvent(QShowEvent* event)
 {
-    fitFont();
+    fitFontWhenLinesShow();
     QListWidget::showEvent(event);
+}
+
+// An empty record shows no text: the font is fitted (and its face loaded)
+// when the first line arrives.
+void RecordList::fitFontWhenLinesShow()
+{
+    if (count() == 0)
+        m_fitPending = true;
+    else
+        fitFont();
 }
 
 void RecordList::fitFont()
 {
+    m_fitPending = false;
     QFont font(m_family);
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(kMinimumPixelSize, int(std::lround(width() * m_designedPixelsPerWidth))));

@@ -24,16 +24,19 @@ public:
     int lineRoom() const;
 
 protected:
-    // The font is fitted while the list is on screen: a hidden list (at
-    // start-up, while the window is still being sized) loads no font sizes.
+    // The font is fitted while the list is on screen and holds lines: a
+    // hidden list (at start-up, while the window is still being sized) or an
+    // empty one loads no font sizes.
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitFontWhenLinesShow();
     void fitFont();
 
     QString m_family;
     double m_designedPixelsPerWidth;
+    bool m_fitPending = false;  // shown or resized while empty
 };
 
 }  // namespace abacus

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
+
 namespace abacus {
 
 namespace g = geometry;
@@ -212,14 +214,19 @@ void BoardWidget::resizeEvent(QResizeEvent* event)
     placeCursor();
 }
 
-void BoardWidget::paintEvent(QPaintEvent*)
+void BoardWidget::paintFace(QPainter& painter) const
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(scale(), scale());
     painter.translate(kFrameLeft, kFrameTop);
     paintFrame(painter);
+}
+
+void BoardWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintFace(painter);
     paintRodBand(painter, m_highlightedRod, QColor(255, 214, 0, 110));
     paintRodBand(painter, m_flashedRod, QColor(230, 0, 0, 150));
     if (m_rodsShown)
@@ -248,10 +255,54 @@ void BoardWidget::paintRodsAndBeam(QPainter& painter) const
         painter, painting::SuanpanArea{}, [this](int rod) { return m_rodColours.at(rod); }, m_beamColour);
 }
 
+// A bead is a few gradient paths: painting 75 of them at every repaint costs
+// more than the rest of the board. Beads are copied from pictures instead,
+// one per size and position between device pixels (the rasterizer works in
+// 64ths of a pixel), so a copy has the pixels the bead painted in place has;
+// at most zooms the rods and rows share a handful of positions.
+namespace {
+constexpr int kBeadMargin = 1;  // device pixels around a bead's soft edge
+constexpr int kSubpixels = 64;
+}  // namespace
+
+const QImage& BoardWidget::paintedBead(const QSizeF& size, const QPoint& phase) const
+{
+    const double deviceScale = scale() * devicePixelRatioF();
+    if (deviceScale != m_paintedBeadsScale) {
+        m_paintedBeads.clear();
+        m_paintedBeadsScale = deviceScale;
+    }
+    const quint64 key = (quint64(size.width()) << 48) | (quint64(size.height()) << 32) |
+                        (quint64(phase.x()) << 16) | quint64(phase.y());
+    auto found = m_paintedBeads.find(key);
+    if (found != m_paintedBeads.end())
+        return *found;
+    const QSize pixels(int(std::ceil(size.width() * deviceScale)) + 1 + 2 * kBeadMargin,
+                       int(std::ceil(size.height() * deviceScale)) + 1 + 2 * kBeadMargin);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kBeadMargin + phase.x() / double(kSubpixels), kBeadMargin + phase.y() / double(kSubpixels));
+    painter.scale(deviceScale, deviceScale);
+    painting::paintBead(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatioF());
+    return *m_paintedBeads.insert(key, image);
+}
+
 void BoardWidget::paintBead(QPainter& painter, const QRectF& rect) const
 {
     if (m_bead.isNull()) {
-        painting::paintBead(painter, rect);
+        const double ratio = devicePixelRatioF();
+        const QPointF device = painter.transform().map(rect.topLeft()) * ratio;
+        const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
+        const QPoint phase = ((device - whole) * kSubpixels).toPoint();
+        const QImage& bead = paintedBead(rect.size(), phase);
+        const QTransform transform = painter.worldTransform();
+        painter.resetTransform();
+        painter.drawImage(QPointF(whole - QPoint(kBeadMargin, kBeadMargin)) / ratio, bead);
+        painter.setWorldTransform(transform);
         return;
     }
     const QPixmap& picture = scaledTo(m_bead, m_beadScaled, QSizeF(g::kBeadWidth, 255) * scale());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -53,6 +55,9 @@ public:
 
     // Where bead q of rod p stands now, in widget pixels.
     QPoint beadCentre(int rod, int bead) const;
+    // The board's face and frame as its paint event draws them: all that its
+    // outline is made of (rods and beads lie on the face).
+    void paintFace(QPainter& painter) const;
 
 Q_SIGNALS:
     // Before any click or key is acted on (the window finishes the queue).
@@ -82,6 +87,10 @@ private:
     void paintRodBand(QPainter& painter, int rod, const QColor& colour) const;
     void paintRodsAndBeam(QPainter& painter) const;
     void paintBead(QPainter& painter, const QRectF& rect) const;
+    // The painted bead of a size (twips) at the present scale, its top left
+    // corner `phase` 64ths of a device pixel into the picture's first pixel
+    // past the margin; painted once, then copied for every bead alike.
+    const QImage& paintedBead(const QSizeF& size, const QPoint& phase) const;
     const QPixmap& scaledTo(const QPixmap& picture, QPixmap& cache, const QSizeF& size) const;
 
     std::array<int, kRods> m_digits{};
@@ -93,6 +102,8 @@ private:
     // large picture.
     mutable QPixmap m_backgroundScaled;
     mutable QPixmap m_beadScaled;
+    mutable QHash<quint64, QImage> m_paintedBeads;
+    mutable double m_paintedBeadsScale = 0;  // device pixels per twip
     bool m_rodsShown = true;
     int m_cursorRod = 2;
     int m_highlightedRod = -1;

@@ -6,6 +6,7 @@
 #include "abacus/shell/lessonrecording.h"
 #include "results/recorder.h"
 #include "results/ui/historyopener.h"
+#include "common/ui/panelshadow.h"
 #include "common/ui/qtplatform.h"
 
 #include <QFrame>
@@ -119,7 +120,7 @@ void Frmmain::setZoom(double zoom)
 
 void Frmmain::buildRecordArea(QWidget* canvas)
 {
-    m_frame1 = new QGroupBox(QStringLiteral("使用口决和使用算法"), canvas);
+    m_frame1 = new common::OutlinedGroupBox(QStringLiteral("使用口决和使用算法"), canvas);
     m_frame1->setObjectName(QStringLiteral("Frame_1"));
     m_frame1->setToolTip(QStringLiteral("点击查看题目还是计算记录"));
     m_layout.place(m_frame1, {345, 2970, 4260, 2250}, 9);
@@ -136,7 +137,7 @@ void Frmmain::buildRecordArea(QWidget* canvas)
 
 void Frmmain::buildOperandArea(QWidget* canvas)
 {
-    m_frame0 = new QGroupBox(QStringLiteral("出题"), canvas);
+    m_frame0 = new common::OutlinedGroupBox(QStringLiteral("出题"), canvas);
     m_frame0->setObjectName(QStringLiteral("Frame_0"));
     m_layout.place(m_frame0, {4725, 2970, 3135, 2250}, 9);
     m_cmdjjcc = new QPushButton(QStringLiteral("＋"), m_frame0);

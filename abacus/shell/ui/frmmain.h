@@ -24,6 +24,10 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
+namespace common {
+class OutlinedGroupBox;
+}
+
 namespace results {
 class HistoryOpener;
 class Recorder;
@@ -71,6 +75,12 @@ public:
     void startUp(const QStringList& arguments);
     // The same with the design values and nothing stored (screenshots).
     void startUpWithoutSettings(const QString& skinName);
+    // The start skin's style sheet (`skinName` as stored, or empty for the
+    // first-start one), applied to the application before the window is built
+    // so that its widgets are polished once; start-up then finds it in place.
+    static void applyStartSkinStyle(const QString& skinName);
+    // The skin name the stored settings hold.
+    static QString storedSkinName();
 
     View view() const { return m_view; }
     void setView(View view);
@@ -86,11 +96,11 @@ public:
     BoardWidget* m_board = nullptr;
     std::array<RulerCaption*, 15> m_lab{};   // Lab_0..Lab_14
     std::array<QLabel*, 15> m_labs{};        // Labs_0..Labs_14
-    QGroupBox* m_frame0 = nullptr;           // Frame_0, 出题
+    common::OutlinedGroupBox* m_frame0 = nullptr;  // Frame_0, 出题
     std::array<QLineEdit*, 2> m_txtss{};     // Txtss_0, Txtss_1
     QPushButton* m_cmdjjcc = nullptr;
     QLineEdit* m_txtjg = nullptr;
-    QGroupBox* m_frame1 = nullptr;           // Frame_1
+    common::OutlinedGroupBox* m_frame1 = nullptr;  // Frame_1
     QListWidget* m_listls = nullptr;
     QListWidget* m_listaq = nullptr;
     quint64 m_shownQuestionsRevision = ~quint64(0);  // the question list's revision ListAQ shows

@@ -11,6 +11,7 @@
 #include "abacus/board/ui/effectplayer.h"
 #include "abacus/flash/ui/flashpanel.h"
 #include "abacus/questions/ui/practicepanel.h"
+#include "common/ui/panelshadow.h"
 #include "results/recorder.h"
 #include "results/ui/rhymeheattable.h"
 

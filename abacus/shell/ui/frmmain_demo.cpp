@@ -4,6 +4,8 @@
 
 #include "frmmain.h"
 
+#include "common/ui/panelshadow.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -194,7 +196,12 @@ void Frmmain::refreshDemonstrator()
         m_mechu[i]->setChecked(m_model->divisionMethod() == i);
 
     const QuestionList& questions = m_model->questions();
-    m_frame1->setTitle(questions.frameCaption());
+    if (m_frame1->title() != questions.frameCaption()) {
+        m_frame1->setTitle(questions.frameCaption());
+        // The title stands above the box: its shadow is part of the panel's.
+        if (auto* shadow = common::PanelShadow::of(m_frame1))
+            shadow->outlineChanged();
+    }
     m_listaq->setVisible(questions.isShown());
     m_listls->setVisible(!questions.isShown());
     const QSignalBlocker blocker(m_listaq);

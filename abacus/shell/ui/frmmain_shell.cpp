@@ -7,6 +7,7 @@
 #include "abacus/shell/lessonrecording.h"
 #include "common/paths.h"
 #include "common/ui/firstpaint.h"
+#include "common/ui/panelshadow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +24,29 @@
 #include <cmath>
 
 namespace abacus {
+
+namespace {
+
+QString skinFolder()
+{
+    return common::installDir() + QStringLiteral("skin");
+}
+
+// False when the file does not open: a missing skin file changes nothing.
+bool applySkinStyle(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString sheet = QString::fromUtf8(file.readAll());
+    // Applied before the window was built: setting it again would polish
+    // every widget a second time.
+    if (sheet != qApp->styleSheet())
+        qApp->setStyleSheet(sheet);
+    return true;
+}
+
+}  // namespace
 
 QPixmap Frmmain::installPicture(const QString& relativeName)
 {
@@ -138,7 +161,7 @@ void Frmmain::closeEvent(QCloseEvent* event)
 // stay hidden.
 void Frmmain::attachStartSkin(const QString& savedName)
 {
-    m_skins.load(common::installDir() + QStringLiteral("skin"));
+    m_skins.load(skinFolder());
     if (m_skins.isEmpty())
         return;
     attachSkin(m_skins.startIndex(savedName));
@@ -147,13 +170,25 @@ void Frmmain::attachStartSkin(const QString& savedName)
     setShadows(m_menuview[8]->isChecked());
 }
 
+QString Frmmain::storedSkinName()
+{
+    QSettings store(QStringLiteral("abacus"), QStringLiteral("abacus"));
+    return readSettings(store, designSettings()).skin;
+}
+
+void Frmmain::applyStartSkinStyle(const QString& skinName)
+{
+    SkinList skins;
+    skins.load(skinFolder());
+    if (!skins.isEmpty())
+        applySkinStyle(skins.path(skins.startIndex(skinName)));
+}
+
 void Frmmain::attachSkin(int index)
 {
     m_skins.setSkinIndex(index);
-    QFile file(m_skins.path(index));
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // a missing skin file changes nothing
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    if (!applySkinStyle(m_skins.path(index)))
+        return;
     setView(m_view);  // the skin may change the menu bar's height
 }
 
@@ -165,16 +200,18 @@ void Frmmain::nextSkin()
 
 void Frmmain::setShadows(bool on)
 {
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_board, m_frame0, m_frame1}) {
-        if (!on) {
-            panel->setGraphicsEffect(nullptr);
-            continue;
-        }
-        auto* shadow = new QGraphicsDropShadowEffect(panel);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(3, 3);
-        shadow->setColor(QColor(0, 0, 0, 110));
-        panel->setGraphicsEffect(shadow);
+    const common::PanelShadow::Look look{12, QPoint(3, 3), QColor(0, 0, 0, 110)};
+    const std::pair<QWidget*, common::PanelShadow::Outline> panels[] = {
+        {m_board, [board = m_board](QPainter& painter) { board->paintFace(painter); }},
+        {m_frame0, [box = m_frame0](QPainter& painter) { box->paintFace(painter); }},
+        {m_frame1, [box = m_frame1](QPainter& painter) { box->paintFace(painter); }},
+    };
+    for (const auto& [panel, outline] : panels) {
+        common::PanelShadow* shadow = common::PanelShadow::of(panel);
+        if (!on)
+            delete shadow;
+        else if (!shadow)
+            new common::PanelShadow(panel, look, outline);
     }
 }
 

@@ -36,9 +36,11 @@ int runScreenshot(int& argc, char** argv, const QStringList& arguments)
     platform.dialogs = std::make_unique<common::ConsoleDialogs>();
     platform.sound = std::make_unique<common::SilentSound>();
     platform.desktop = std::make_unique<common::InertDesktop>();
+    const QString skin = common::optionValue(arguments, QStringLiteral("--skin"));
+    Frmmain::applyStartSkinStyle(skin);
     Frmmain window(std::move(platform));
     window.setZoom(1.5);
-    window.startUpWithoutSettings(common::optionValue(arguments, QStringLiteral("--skin")));
+    window.startUpWithoutSettings(skin);
     window.setView(arguments.contains(QStringLiteral("--simple")) ? Frmmain::View::Simple
                                                                   : Frmmain::View::Professional);
     window.show();
