@@ -220,4 +220,21 @@ TEST_F(QuestionsWindow, ThePanelTakesADroppedPicture)
     const QColor corner = panel->grab().toImage().pixelColor(3, panel->height() - 4);
     EXPECT_LT(std::abs(corner.green() - 200), 20);
     EXPECT_LT(corner.red(), 30);
+
+    // Another picture takes its place, and the picture fills the panel at a new size.
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    const QString second = install.filePath(QStringLiteral("红.jpg"));
+    ASSERT_TRUE(red.save(second));
+    data.setUrls({QUrl::fromLocalFile(second)});
+    QDragEnterEvent enterAgain(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &enterAgain);
+    QDropEvent again(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &again);
+    for (const QSize grown : {QSize(0, 0), QSize(40, 30)}) {
+        panel->resize(panel->size() + grown);
+        const QColor far = panel->grab().toImage().pixelColor(panel->width() - 4, panel->height() - 4);
+        EXPECT_LT(std::abs(far.red() - 200), 20) << grown.width();
+        EXPECT_LT(far.green(), 30) << grown.width();
+    }
 }

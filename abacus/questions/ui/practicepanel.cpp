@@ -203,6 +203,7 @@ void PracticePanel::setBackgroundPicture(const QPixmap& picture)
     if (picture.isNull())
         return;
     m_background = picture;
+    m_backgroundScaled = {};
     update();
 }
 
@@ -210,7 +211,15 @@ void PracticePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!m_background.isNull()) {
-        painter.drawPixmap(rect(), m_background);
+        // Stretched once per size, not at every paint (the same drawing, kept).
+        const QSize pixels = size() * devicePixelRatioF();
+        if (m_backgroundScaled.size() != pixels) {
+            m_backgroundScaled = QPixmap(pixels);
+            m_backgroundScaled.setDevicePixelRatio(devicePixelRatioF());
+            m_backgroundScaled.fill(Qt::transparent);
+            QPainter(&m_backgroundScaled).drawPixmap(rect(), m_background);
+        }
+        painter.drawPixmap(0, 0, m_backgroundScaled);
         return;
     }
     const int band = height() * kBandHeight / 5265;

@@ -67,6 +67,7 @@ private:
     QMenu* m_mexslx = nullptr;     // 心算选项
     QAction* m_menumouse = nullptr; // 光标自动前置(&G)
     QPixmap m_background;
+    QPixmap m_backgroundScaled;  // at the panel's size, made again when it changes
 };
 
 }  // namespace abacus
