@@ -106,6 +106,10 @@ QImage PanelShadow::makeShadow() const
     QPainter colour(&shadow);
     colour.setCompositionMode(QPainter::CompositionMode_SourceIn);
     colour.fillRect(shadow.rect(), m_look.colour);
+    colour.end();
+    // A black shadow is all alpha: a quarter of the memory, drawn the same.
+    if (m_look.colour.rgb() == qRgb(0, 0, 0))
+        return shadow.convertToFormat(QImage::Format_Alpha8);
     return shadow;
 }
 
