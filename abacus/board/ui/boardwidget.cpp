@@ -294,14 +294,16 @@ const QImage& BoardWidget::paintedBead(const QSizeF& size, const QPoint& phase) 
 void BoardWidget::paintBead(QPainter& painter, const QRectF& rect) const
 {
     if (m_bead.isNull()) {
-        const double ratio = devicePixelRatioF();
-        const QPointF device = painter.transform().map(rect.topLeft()) * ratio;
+        // In device pixels: where the widget lies on the screen counts too
+        // when a logical pixel is not a whole number of them.
+        const QPointF device = painter.deviceTransform().map(rect.topLeft());
         const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
         const QPoint phase = ((device - whole) * kSubpixels).toPoint();
         const QImage& bead = paintedBead(rect.size(), phase);
         const QTransform transform = painter.worldTransform();
         painter.resetTransform();
-        painter.drawImage(QPointF(whole - QPoint(kBeadMargin, kBeadMargin)) / ratio, bead);
+        const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+        painter.drawImage((QPointF(whole - QPoint(kBeadMargin, kBeadMargin)) - origin) / devicePixelRatioF(), bead);
         painter.setWorldTransform(transform);
         return;
     }
