@@ -202,6 +202,27 @@ TEST_F(Window, WidthScalesEverything)
     EXPECT_NEAR(label->mapTo(window.get(), label->rect().center()).x(), rod2.x(), 2);
 }
 
+// The operand fields and the question list are set in Songti at their
+// designed sizes (12 and 10.5 points), and keep it when the window zooms.
+TEST_F(Window, OperandsAndQuestionsAreInSongtiAtEveryZoom)
+{
+    const struct {
+        const char* name;
+        double points;
+    } fields[] = {{"Txtss_0", 12}, {"Txtss_1", 12}, {"txtjg", 12}, {"ListAQ", 10.5}};
+    for (const double widthFactor : {1.0, 1.5}) {
+        window->resize(window->viewSize(Frmmain::View::Professional) * widthFactor);
+        QApplication::processEvents();
+        for (const auto& field : fields) {
+            const QFont font = find(QString::fromLatin1(field.name))->font();
+            EXPECT_EQ(font.family(), QStringLiteral("Noto Serif CJK SC")) << field.name;
+            // One point is 20 twips, 15 twips a pixel at zoom 1.
+            EXPECT_EQ(font.pixelSize(), qRound(field.points * 20 * window->zoom() / 15)) << field.name << " at zoom "
+                                                                                        << window->zoom();
+        }
+    }
+}
+
 TEST_F(Window, SoundAndTopmostTicks)
 {
     viewItem(11)->trigger();  // 使用音效 off

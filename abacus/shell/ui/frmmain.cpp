@@ -45,7 +45,6 @@ QLineEdit* operandField(QWidget* parent, const QString& name)
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setFont(QFont(kSongti));
     return field;
 }
 
@@ -130,8 +129,7 @@ void Frmmain::buildRecordArea(QWidget* canvas)
     m_layout.place(m_listls, {100, 330, 4060, 1820});
     m_listaq = new QListWidget(m_frame1);
     m_listaq->setObjectName(QStringLiteral("ListAQ"));
-    m_listaq->setFont(QFont(kSongti));
-    m_layout.place(m_listaq, {100, 330, 4060, 1820}, 10.5);
+    m_layout.place(m_listaq, {100, 330, 4060, 1820}, 10.5, kSongti);
     m_listaq->hide();
 }
 
@@ -146,14 +144,14 @@ void Frmmain::buildOperandArea(QWidget* canvas)
     m_layout.place(m_cmdjjcc, {195, 580, 375, 375}, 12);
     for (int i = 0; i < 2; ++i) {
         m_txtss[i] = operandField(m_frame0, QStringLiteral("Txtss_%1").arg(i));
-        m_layout.place(m_txtss[i], {720, i == 0 ? 270 : 810, 2280, 450}, 12);
+        m_layout.place(m_txtss[i], {720, i == 0 ? 270 : 810, 2280, 450}, 12, kSongti);
     }
     auto* rule = new DoubleRule(m_frame0);
     rule->setObjectName(QStringLiteral("Line2"));
     m_layout.place(rule, {240, 1380, 2700, 50});
     m_txtjg = operandField(m_frame0, QStringLiteral("txtjg"));
     m_txtjg->setToolTip(QStringLiteral("测试时，请在此输入计算答案，然后再按清盘保存答案!"));
-    m_layout.place(m_txtjg, {720, 1600, 2280, 450}, 12);
+    m_layout.place(m_txtjg, {720, 1600, 2280, 450}, 12, kSongti);
 }
 
 QPushButton* Frmmain::addButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip,

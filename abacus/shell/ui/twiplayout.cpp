@@ -7,9 +7,9 @@
 
 namespace abacus {
 
-void TwipLayout::place(QWidget* widget, const QRect& rect, double fontPoints)
+void TwipLayout::place(QWidget* widget, const QRect& rect, double fontPoints, const QString& family)
 {
-    m_placed.push_back({widget, rect, fontPoints});
+    m_placed.push_back({widget, rect, fontPoints, family});
     apply(m_placed.back());
 }
 
@@ -40,6 +40,8 @@ void TwipLayout::apply(const Placed& placed) const
     placed.widget->setGeometry(pixels(placed.twips));
     if (placed.fontPoints > 0) {
         QFont font = placed.widget->font();
+        if (!placed.family.isEmpty())
+            font.setFamily(placed.family);
         // One point is 20 twips.
         font.setPixelSize(std::max(1, pixels(placed.fontPoints * 20)));
         placed.widget->setFont(font);

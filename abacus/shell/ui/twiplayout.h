@@ -15,8 +15,9 @@ public:
     static constexpr double kTwipsPerPixel = 15.0;
 
     // `rect` is in twips inside the widget's parent; `fontPoints` 0 keeps the
-    // widget's font size.
-    void place(QWidget* widget, const QRect& rect, double fontPoints = 0);
+    // widget's font size. A `family` given here is set together with the size:
+    // a font set apart beforehand would be loaded once at its unscaled size.
+    void place(QWidget* widget, const QRect& rect, double fontPoints = 0, const QString& family = {});
     void setZoom(double zoom);
     double zoom() const { return m_zoom; }
 
@@ -28,6 +29,7 @@ private:
         QPointer<QWidget> widget;
         QRect twips;
         double fontPoints;
+        QString family;
     };
     void apply(const Placed& placed) const;
     std::vector<Placed> m_placed;
