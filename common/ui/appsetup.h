@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QIcon;
 class QString;
 class QWidget;
 
@@ -14,6 +15,10 @@ void prepareGuiEnvironment();
 // QSettings and the simplified-Chinese fonts (without them Qt may pick
 // Japanese glyphs).
 void setUpApplication(QApplication& app, const QString& applicationName);
+
+// The icon `iconName` as the package installs it beside the programs
+// (hicolor PNGs, else the scalable SVG); null when it is not installed.
+QIcon installedIcon(const QString& iconName);
 
 // Qt's translations of its standard texts (OK/Cancel of the dialogs,
 // Undo/Paste of the fields' context menus) for the user's locale, or
