@@ -8,15 +8,25 @@
 #
 #   tools/bench-startup.sh [build-folder]      RUNS=15 by default
 #
-# The platform is offscreen unless QT_QPA_PLATFORM says otherwise (under
-# xvfb-run: QT_QPA_PLATFORM=xcb). Settings go to a fresh folder, so every run
-# is a first start and nothing of the user's is read or written.
+# The platform is the session's own when there is a display (X11 or Wayland),
+# else offscreen; QT_QPA_PLATFORM chooses one (under xvfb-run: xcb). Settings
+# go to a fresh folder, so every run is a first start and nothing of the
+# user's is read or written.
 set -eu
 build=${1:-build}
 runs=${RUNS:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+if [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        QT_QPA_PLATFORM=wayland
+    elif [ -n "${DISPLAY:-}" ]; then
+        QT_QPA_PLATFORM=xcb
+    else
+        QT_QPA_PLATFORM=offscreen
+    fi
+fi
+export QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
