@@ -81,7 +81,10 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // As a drop-shadow effect draws it: the panel's picture moved by the offset,
-// its alpha blurred and filled with the shadow's colour.
+// its alpha blurred and filled with the shadow's colour. Qt's blur works on a
+// half-size copy for any radius worth the name; the shadow is kept at that
+// size and stretched when drawn, as the blur itself would have drawn it, so
+// no full-size picture is made, coloured or converted.
 QImage PanelShadow::makeShadow() const
 {
     const qreal ratio = devicePixelRatioF();
@@ -96,32 +99,30 @@ QImage PanelShadow::makeShadow() const
     m_outline(face);
     face.end();
 
-    QImage shadow(outline.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(ratio);
-    shadow.fill(Qt::transparent);
-    QPainter blur(&shadow);
-    qt_blurImage(&blur, outline, m_look.blurRadius, false, true);
-    blur.end();
-
-    QPainter colour(&shadow);
+    const int fullWidth = outline.width();
+    qt_blurImage(nullptr, outline, m_look.blurRadius, false, true);
+    outline.setDevicePixelRatio(1);
+    QPainter colour(&outline);
     colour.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    colour.fillRect(shadow.rect(), m_look.colour);
+    colour.fillRect(outline.rect(), m_look.colour);
     colour.end();
-    // A black shadow is all alpha: a quarter of the memory, drawn the same.
-    if (m_look.colour.rgb() == qRgb(0, 0, 0))
-        return shadow.convertToFormat(QImage::Format_Alpha8);
-    return shadow;
+    // Drawn at the panel's size again: a half-size picture counts twice.
+    outline.setDevicePixelRatio(outline.width() < fullWidth ? ratio / 2 : ratio);
+    return outline;
 }
 
 void PanelShadow::paintEvent(QPaintEvent* event)
 {
     if (!m_panel)
         return;
-    if (m_shadow.isNull() || m_shadow.devicePixelRatio() != devicePixelRatioF())
+    if (m_shadow.isNull() || m_madeAtRatio != devicePixelRatioF()) {
         m_shadow = makeShadow();
+        m_madeAtRatio = devicePixelRatioF();
+    }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(0, 0, m_shadow);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), m_shadow.deviceIndependentSize()), m_shadow, QRectF(m_shadow.rect()));
 }
 
 void OutlinedGroupBox::paintFace(QPainter& painter) const

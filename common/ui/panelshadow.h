@@ -54,6 +54,7 @@ private:
     Look m_look;
     Outline m_outline;
     QImage m_shadow;  // null: made at the next paint
+    qreal m_madeAtRatio = 0;
 };
 
 // A group box that paints its face (frame and title) on any painter as its
