@@ -477,6 +477,33 @@ TEST_F(DemoWindow, TheRecordFitsItsFontWhenItsFirstLinesArrive)
         ASSERT_LE(metrics.horizontalAdvance(record->item(row)->text()), record->viewport()->width());
 }
 
+// With each installed skin too: a skin's item padding and scroll bars take
+// room from the lines.
+TEST_F(DemoWindow, RecordShowsItsThreeColumnsInEverySkin)
+{
+    type("100", 3, "37");  // division lines: the widest kind
+    click("Cmdjishu");
+    stepToTheEnd();
+    auto* record = find<QListWidget>(QStringLiteral("Listls"));
+    ASSERT_GT(record->count(), 10);
+    const QStringList skins = QDir(QStringLiteral(INSTALL_SOURCE_DIR "/skin")).entryList({QStringLiteral("*.she")});
+    ASSERT_EQ(skins.size(), 3);
+    for (const QString& skin : skins) {
+        QFile sheet(QStringLiteral(INSTALL_SOURCE_DIR "/skin/") + skin);
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        for (double zoom : {1.0, 1.1, 1.25, 1.5, 0.8, 0.9}) {
+            SCOPED_TRACE(skin.toStdString() + " at zoom " + std::to_string(zoom));
+            window->setZoom(zoom);
+            QApplication::processEvents();
+            EXPECT_GE(record->font().pixelSize(), int(9 * zoom)) << "still readable";
+            EXPECT_FALSE(record->horizontalScrollBar()->isVisible());
+            EXPECT_LE(record->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
 TEST_F(DemoWindow, RecordShowsItsThreeColumnsAtEveryZoom)
 {
     type("100", 3, "37");  // division lines: the widest kind

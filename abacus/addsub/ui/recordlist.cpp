@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ namespace {
 // Narrower than this the characters grow hard to read; the size gives way instead.
 constexpr int kMinimumStretch = 62;
 constexpr int kMinimumPixelSize = 6;
-// Room the item view keeps around a line's text.
-constexpr int kItemMargin = 6;
 
 // The record's kinds of lines at their widest: a rhyme line, the 大九九 line
 // of a division estimate (not cut to the columns) and the separator.
@@ -49,10 +48,20 @@ int RecordList::widestLineWidth(const QFont& font)
     return widest;
 }
 
-int RecordList::lineRoom() const
+int RecordList::lineRoom(const QFont& font) const
 {
+    // What an item takes beyond its text: the style's margins and a skin's
+    // padding and borders, as the view itself sizes its items.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.text = CalculationRecord::kSeparator;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int item = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    const int aroundText = std::max(0, item - option.fontMetrics.horizontalAdvance(option.text));
     // The vertical scroll bar is counted in: the record soon outgrows the list.
-    return width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - kItemMargin;
+    return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - aroundText;
 }
 
 void RecordList::resizeEvent(QResizeEvent* event)
@@ -84,14 +93,16 @@ void RecordList::fitFont()
     QFont font(m_family);
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(std::max(kMinimumPixelSize, int(std::lround(width() * m_designedPixelsPerWidth))));
-    const int room = lineRoom();
+    int room = lineRoom(font);
     int needed = widestLineWidth(font);
     if (needed > room) {
         font.setStretch(std::max(kMinimumStretch, 100 * room / needed));
+        room = lineRoom(font);
         needed = widestLineWidth(font);
     }
     while (needed > room && font.pixelSize() > kMinimumPixelSize) {
         font.setPixelSize(font.pixelSize() - 1);
+        room = lineRoom(font);
         needed = widestLineWidth(font);
     }
     if (font != this->font())

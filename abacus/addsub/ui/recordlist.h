@@ -20,8 +20,8 @@ public:
 
     // Width of the widest kind of record line in `font`.
     static int widestLineWidth(const QFont& font);
-    // The width a line may take without a horizontal scroll bar.
-    int lineRoom() const;
+    // The width a line in `font` may take without a horizontal scroll bar.
+    int lineRoom(const QFont& font) const;
 
 protected:
     // The font is fitted while the list is on screen and holds lines: a
