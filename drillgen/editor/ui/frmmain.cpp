@@ -44,6 +44,10 @@ QFont editorFont()
 
 Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
 {
+    // Adding a font to the font database drops every font already loaded:
+    // registered before the window measures its first text, nothing is
+    // loaded twice.
+    m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
     m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<CommonDialog>(this);
@@ -84,9 +88,6 @@ void Frmmain::startUp(const QString& levelFile)
     m_model->loadLevels(levelFile);
     fillLevelMenus();
     restorePupil();
-    m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
-    if (Pictest* panel = m_pictest.created())
-        panel->setNumeralFont(m_numeralFontFamily);
 }
 
 void Frmmain::fillLevelMenus()
