@@ -70,6 +70,9 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     m_canvas = new QWidget(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(m_canvas);
+    // Controls are placed at the zoom they start at: each takes its size and
+    // font once, and no font is loaded at a size the window never shows.
+    setZoom(initialZoom());
     buildBoardArea(m_canvas);
     buildRecordArea(m_canvas);
     buildOperandArea(m_canvas);
