@@ -8,8 +8,9 @@
 #
 #   tools/bench-startup.sh [build-folder]      RUNS=15 by default
 #
-# The platform is the session's own when there is a display (X11 or Wayland),
-# else offscreen; QT_QPA_PLATFORM chooses one (under xvfb-run: xcb). Settings
+# The platform is the session's own when there is a display (X11 or Wayland:
+# Qt chooses as it does for the user, xcb under xvfb-run), else offscreen;
+# QT_QPA_PLATFORM chooses one. Settings
 # go to a fresh folder, so every run is a first start and nothing of the
 # user's is read or written.
 set -eu
@@ -17,16 +18,16 @@ build=${1:-build}
 runs=${RUNS:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
-        QT_QPA_PLATFORM=wayland
-    elif [ -n "${DISPLAY:-}" ]; then
-        QT_QPA_PLATFORM=xcb
+# With a display Qt picks the platform as it does for the user.
+platform=${QT_QPA_PLATFORM:-}
+if [ -z "$platform" ]; then
+    if [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${DISPLAY:-}" ]; then
+        platform="the session's own"
     else
-        QT_QPA_PLATFORM=offscreen
+        export QT_QPA_PLATFORM=offscreen
+        platform=offscreen
     fi
 fi
-export QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
@@ -78,7 +79,7 @@ median() {
 }
 base_time=$(median "$work/minimal-window.times")
 base_memory=$(median "$work/minimal-window.memory")
-echo "first paint, median of $runs alternating runs each ($QT_QPA_PLATFORM platform):"
+echo "first paint, median of $runs alternating runs each ($platform platform):"
 for name in $names; do
     time=$(median "$work/$name.times")
     memory=$(median "$work/$name.memory")
