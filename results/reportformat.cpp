@@ -1,5 +1,7 @@
 #include "reportformat.h"
 
+#include "common/console.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,9 +27,8 @@ QString unknownReportFormatMessage(const QString& path)
 
 bool wantsReportPdf(const QStringList& arguments)
 {
-    const qsizetype out = arguments.indexOf(QStringLiteral("--out"));
-    return arguments.contains(QStringLiteral("--results")) && out >= 0 && out + 1 < arguments.size() &&
-           reportFormat(arguments.at(out + 1)) == ReportFormat::Pdf;
+    return arguments.contains(QStringLiteral("--results")) &&
+           reportFormat(common::optionValue(arguments, QStringLiteral("--out"))) == ReportFormat::Pdf;
 }
 
 void useOffscreenWithoutDisplay()

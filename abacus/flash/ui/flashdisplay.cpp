@@ -1,9 +1,9 @@
 #include "flashdisplay.h"
 
-#include "abacus/board/ui/suanpanpainting.h"
-#include "common/paths.h"
+#include "common/ui/numeralfont.h"
 
-#include <QFontDatabase>
+#include "abacus/board/ui/suanpanpainting.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,13 +26,9 @@ const QString kTextFamily = QStringLiteral("Noto Sans CJK SC");
 
 QString FlashDisplay::numeralFamily()
 {
-    // Registered once for the program; without the file the digits keep a plain sans face.
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
-    }();
-    return family;
+    // Without the file the digits keep a plain sans face.
+    const QString family = common::numeralFontFamily();
+    return family.isEmpty() ? QStringLiteral("DejaVu Sans") : family;
 }
 
 FlashDisplay::FlashDisplay(QWidget* parent) : QWidget(parent)

@@ -4,9 +4,9 @@
 #include "results/ui/historyopener.h"
 
 #include "commondialog.h"
-#include "numeralfont.h"
 
 #include "common/paths.h"
+#include "common/ui/numeralfont.h"
 #include "common/ui/qtplatform.h"
 #include "drillgen/test/ui/pictest.h"
 
@@ -47,7 +47,7 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
     // Adding a font to the font database drops every font already loaded:
     // registered before the window measures its first text, nothing is
     // loaded twice.
-    m_numeralFontFamily = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
+    m_numeralFontFamily = common::numeralFontFamily();
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
     m_dialogs = platform.dialogs ? std::move(platform.dialogs) : std::make_unique<CommonDialog>(this);

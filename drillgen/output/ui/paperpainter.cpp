@@ -1,7 +1,6 @@
 #include "paperpainter.h"
 
-#include "common/paths.h"
-#include "drillgen/editor/ui/numeralfont.h"
+#include "common/ui/numeralfont.h"
 #include "drillgen/output/replacefile.h"
 
 #include <QFont>
@@ -41,17 +40,10 @@ const QColor kAnswerColour(0xC0, 0x00, 0x00);
 
 enum class Face { Heiti, Songti, Kaiti, Numeral };
 
-// The numeral font of the install folder, registered once.
-QString paperNumeralFont()
-{
-    static const QString family = registerNumeralFont(common::installDir() + QStringLiteral("CNumFont.ttf"));
-    return family;
-}
-
 // The design's Chinese fonts by their names, then the faces this platform has.
 QFont makePaperFont(Face face, double points)
 {
-    const QString numeral = paperNumeralFont();
+    const QString numeral = common::numeralFontFamily();
     QStringList families;
     switch (face) {
     case Face::Heiti:
@@ -291,7 +283,7 @@ PaperPages paintPaper(const ExamPaper& paper, QPagedPaintDevice& device)
 
 void preparePaperFonts()
 {
-    paperNumeralFont();
+    common::numeralFontFamily();
 }
 
 common::TextFileResult writePaperPdf(const QString& path, const ExamPaper& paper)
