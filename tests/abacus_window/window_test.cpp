@@ -293,6 +293,20 @@ TEST_F(Window, SkinsCycleAndAreRemembered)
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#020202")));
 }
 
+// A file in the skin folder far larger than any style sheet is passed over
+// like a missing one: the skin in place stays, the start is not held up.
+TEST_F(Window, AHugeSkinFileChangesNothing)
+{
+    writeFile(QStringLiteral("skin/a.she"), "QLabel { color: #010101; }");
+    writeFile(QStringLiteral("skin/b.she"), "/*" + QByteArray(2 * 1024 * 1024, 'x') + "*/ QLabel { color: #020202; }");
+    window.reset();
+    open();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#010101")));
+    viewItem(7)->trigger();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("#010101")));
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(Window, TheStoredSkinIsInPlaceBeforeTheWindowIsBuilt)
 {
     writeFile(QStringLiteral("skin/a.she"), "QLabel { color: #010101; }");

@@ -32,11 +32,16 @@ QString skinFolder()
     return common::installDir() + QStringLiteral("skin");
 }
 
-// False when the file does not open: a missing skin file changes nothing.
+// A skin is a style sheet of a few kilobytes; a file far larger is not one
+// (read whole, it would hold up the start and take its size in memory).
+constexpr qint64 kMaxSkinBytes = 1024 * 1024;
+
+// False when the file does not open or is no skin: it changes nothing, as a
+// missing skin file does.
 bool applySkinStyle(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSkinBytes)
         return false;
     const QString sheet = QString::fromUtf8(file.readAll());
     // Applied before the window was built: setting it again would polish
