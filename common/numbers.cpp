@@ -200,4 +200,18 @@ QString exactDecimalText(__int128 value, int decimals)
     return negative && text != u"0" ? u'-' + text : text;
 }
 
+QString ratioText(qint64 numerator, qint64 denominator, int decimals)
+{
+    __int128 scaled = numerator;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    const bool negative = scaled < 0;
+    const __int128 magnitude = negative ? -scaled : scaled;
+    __int128 quotient = magnitude / denominator;
+    const __int128 twiceRemainder = 2 * (magnitude % denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 == 1))
+        ++quotient;
+    return exactDecimalText(negative ? -quotient : quotient, decimals);
+}
+
 }  // namespace common

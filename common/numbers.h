@@ -27,6 +27,11 @@ QString plainNumberText(double value);
 // below 1, "-" for negatives (1234500, 4 -> "123.45"; 5, 2 -> "0.05"; 12, -2 -> "1200").
 QString exactDecimalText(__int128 value, int decimals);
 
+// numerator / denominator rounded half to even to `decimals` places, exactly
+// (no double on the way: 17 / 800 to 4 places is 0.0212), written as
+// exactDecimalText writes it. `denominator` > 0, 0 <= `decimals` <= 18.
+QString ratioText(qint64 numerator, qint64 denominator, int decimals);
+
 // Round half to even to the given number of decimals (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value, int decimals = 0);
 

@@ -329,7 +329,8 @@ QString FlashDrill::rateText() const
 {
     if (m_answered == 0)
         return QStringLiteral("0");
-    return common::numberText(100 * common::roundHalfEven(double(m_right) / m_answered, 4));
+    // The share to four places, as a percentage: hundredths of a percent.
+    return common::ratioText(100 * qint64(m_right), m_answered, 2);
 }
 
 }  // namespace abacus

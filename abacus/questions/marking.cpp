@@ -80,7 +80,8 @@ QString rateText(int right, int answered)
 {
     if (answered <= 0)
         return QStringLiteral("0");
-    return common::numberText(100 * common::roundHalfEven(double(right) / answered, 4));
+    // The share to four places, as a percentage: hundredths of a percent.
+    return common::ratioText(100 * qint64(right), answered, 2);
 }
 
 QString TestScore::summary() const

@@ -140,7 +140,7 @@ void MentalPractice::tick()
     m_elapsedText = twoDigits(m_seconds / 3600) + u':' + twoDigits(m_seconds % 3600 / 60) + u':' +
                     twoDigits(m_seconds % 60);
     if (m_answered > 0)
-        m_averageText = common::numberText(common::roundHalfEven(double(m_seconds) / m_answered, 2)) +
+        m_averageText = common::ratioText(m_seconds, m_answered, 2) +
                         QStringLiteral("秒/题");
     Q_EMIT stateChanged();
 }

@@ -62,6 +62,9 @@ TEST(Marking, Rates)
     EXPECT_EQ(rateText(0, 3), QStringLiteral("0"));
     EXPECT_EQ(rateText(1, 8), QStringLiteral("12.5"));
     EXPECT_EQ(rateText(0, 0), QStringLiteral("0"));
+    // Exactly 2.125 and 17.375: halves to even, which a double misses.
+    EXPECT_EQ(rateText(17, 800), QStringLiteral("2.12"));
+    EXPECT_EQ(rateText(139, 800), QStringLiteral("17.38"));
 }
 
 TEST(Marking, TestLinesAreMarkedByTheirAnswers)

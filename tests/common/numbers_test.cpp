@@ -136,6 +136,27 @@ TEST(Rounding, HalfToEven)
         EXPECT_DOUBLE_EQ(roundHalfEven(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
 }
 
+// A quotient rounded half to even exactly: the halves a double misses (17 of
+// 800 is 2.125 hundredths exactly; through a double it comes out 2.13).
+TEST(Rounding, RatiosHalfToEvenExactly)
+{
+    struct Case {
+        qint64 numerator;
+        qint64 denominator;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1700, 800, 2, "2.12"},  {13900, 800, 2, "17.38"}, {200, 3, 2, "66.67"}, {100, 3, 2, "33.33"},
+        {300, 3, 2, "100"},      {0, 3, 2, "0"},           {100, 8, 2, "12.5"},  {5, 2, 0, "2"},
+        {7, 2, 0, "4"},          {-5, 2, 0, "-2"},         {1, 40, 2, "0.02"},   {3, 40, 2, "0.08"},
+        {9000000000000000000, 7, 2, "1285714285714285714.29"},  // beyond 64 bits once scaled
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ratioText(c.numerator, c.denominator, c.decimals).toStdString(), c.text)
+            << c.numerator << "/" << c.denominator;
+}
+
 TEST(Rounding, ToInt32OnlyInsideTheRange)
 {
     EXPECT_EQ(toInt32HalfEven(2.5), 2);
