@@ -3,8 +3,10 @@
 # same way (bench/startup/minimal_window): each program runs with
 # --first-paint (its window at its normal size, real sound output, exit right
 # after the first paint), the three in turn, RUNS times. Prints the median time
-# from process start to exit, the median peak resident memory (/usr/bin/time),
-# and both against the bare window's.
+# from launch to the first painted picture (the program reports it, given the
+# launch time in TALLYON_LAUNCHED_NS), the median time from launch to exit
+# (the first paint and closing the window), the median peak resident memory
+# (/usr/bin/time), and each against the bare window's.
 #
 #   tools/bench-startup.sh [build-folder]      RUNS=15 by default
 #
@@ -41,20 +43,25 @@ program() {
 }
 for name in $names; do
     [ -x "$(program "$name")" ] || { echo "missing $(program "$name"): build it first" >&2; exit 2; }
+    : >"$work/$name.paint"
     : >"$work/$name.times"
     : >"$work/$name.memory"
 done
 
-# One run: microseconds to exit and peak resident KiB.
+# One run: microseconds to the first paint and to exit, and peak resident KiB.
 run_once() {
     name=$1
     start=$(date +%s%N)
-    if ! /usr/bin/time -f %M -o "$work/rss" "$(program "$name")" --first-paint >"$work/out" 2>&1; then
+    if ! TALLYON_LAUNCHED_NS=$start /usr/bin/time -f %M -o "$work/rss" "$(program "$name")" --first-paint \
+        >"$work/out" 2>&1; then
         echo "$name --first-paint failed:" >&2
         cat "$work/out" >&2
         exit 1
     fi
     end=$(date +%s%N)
+    paint=$(sed -n 's/^first paint after \([0-9]*\) us$/\1/p' "$work/out")
+    [ -n "$paint" ] || { echo "$name --first-paint reported no time:" >&2; cat "$work/out" >&2; exit 1; }
+    echo "$paint" >>"$work/$name.paint"
     echo $(((end - start) / 1000)) >>"$work/$name.times"
     tail -n 1 "$work/rss" >>"$work/$name.memory"
 }
@@ -77,14 +84,19 @@ done
 median() {
     sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+base_paint=$(median "$work/minimal-window.paint")
 base_time=$(median "$work/minimal-window.times")
 base_memory=$(median "$work/minimal-window.memory")
-echo "first paint, median of $runs alternating runs each ($platform platform):"
+echo "median of $runs alternating runs each ($platform platform):"
+echo "                first paint          whole run (to exit)    peak memory"
 for name in $names; do
+    paint=$(median "$work/$name.paint")
     time=$(median "$work/$name.times")
     memory=$(median "$work/$name.memory")
-    awk -v name="$name" -v t="$time" -v m="$memory" -v bt="$base_time" -v bm="$base_memory" 'BEGIN {
-        printf "%-15s %7.1f ms  %5.2f x   peak %6.1f MiB  %+6.1f MiB\n", name, t / 1000, t / bt, m / 1024, (m - bm) / 1024
+    awk -v name="$name" -v p="$paint" -v t="$time" -v m="$memory" \
+        -v bp="$base_paint" -v bt="$base_time" -v bm="$base_memory" 'BEGIN {
+        printf "%-15s %7.1f ms %5.2f x   %7.1f ms %5.2f x   %6.1f MiB %+6.1f MiB\n", name,
+            p / 1000, p / bp, t / 1000, t / bt, m / 1024, (m - bm) / 1024
     }'
 done
-echo "goal: within 1.50 x the bare window's time and +12 MiB of its peak memory"
+echo "goal: first paint within 1.50 x the bare window's and peak memory within +12 MiB of its"

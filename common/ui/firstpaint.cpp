@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace common {
 namespace {
 
@@ -37,6 +40,22 @@ private:
     bool m_seen = false;
 };
 
+// The launcher's clock at the start (nanoseconds since the epoch, as
+// `date +%s%N` writes them), if it gave one: the time to the first picture
+// is then written out. Closing the window comes after that, and it is no
+// part of start-up.
+void reportTimeSinceLaunch()
+{
+    bool ok = false;
+    const qint64 launched = qEnvironmentVariable("TALLYON_LAUNCHED_NS").toLongLong(&ok);
+    if (!ok)
+        return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const qint64 micros = (std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - launched) / 1000;
+    std::printf("first paint after %lld us\n", static_cast<long long>(micros));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 void afterFirstPaint(QWidget& window, std::function<void()> then)
@@ -46,8 +65,12 @@ void afterFirstPaint(QWidget& window, std::function<void()> then)
 
 void exitAfterFirstPaintIfAsked(QWidget& window, const QStringList& arguments)
 {
-    if (arguments.contains(firstPaintOption()))
-        afterFirstPaint(window, [] { QCoreApplication::exit(0); });
+    if (!arguments.contains(firstPaintOption()))
+        return;
+    afterFirstPaint(window, [] {
+        reportTimeSinceLaunch();
+        QCoreApplication::exit(0);
+    });
 }
 
 }  // namespace common

@@ -3,7 +3,9 @@
 
 #include "support/programrun.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,28 @@ TEST(FirstPaint, EachProgramShowsItsWindowAndEndsWithoutWritingSettings)
         EXPECT_TRUE(run.out.isEmpty()) << program.toStdString() << ": " << run.out.toStdString();
         EXPECT_TRUE(QDir(config.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             << program.toStdString() << " wrote settings";
+    }
+}
+
+// Given the launcher's clock (tools/bench-startup.sh), the run writes how long
+// its first picture took from there; the closing that follows is no part of it.
+TEST(FirstPaint, ReportsTheTimeFromTheLaunchToTheFirstPicture)
+{
+    for (const QString& program : {QStringLiteral("abacus"), QStringLiteral("drillgen")}) {
+        QTemporaryDir config;
+        const qint64 launched = QDateTime::currentMSecsSinceEpoch();
+        const testsupport::ProgramRun run = testsupport::runInstalledProgram(
+            program, {QStringLiteral("--first-paint")},
+            {QStringLiteral("XDG_CONFIG_HOME=") + config.path(),
+             QStringLiteral("TALLYON_LAUNCHED_NS=%1").arg(launched * 1000000)});
+        const qint64 tookMicros = (QDateTime::currentMSecsSinceEpoch() - launched + 1) * 1000;
+        ASSERT_EQ(run.status, 0) << program.toStdString() << ": " << run.err.toStdString();
+        const QRegularExpressionMatch report =
+            QRegularExpression(QStringLiteral("^first paint after (\\d+) us\n$")).match(run.out);
+        ASSERT_TRUE(report.hasMatch()) << program.toStdString() << ": " << run.out.toStdString();
+        const qint64 micros = report.captured(1).toLongLong();
+        EXPECT_GT(micros, 0) << program.toStdString();
+        EXPECT_LE(micros, tookMicros) << program.toStdString();
     }
 }
 
