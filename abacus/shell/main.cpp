@@ -5,6 +5,7 @@
 
 #include "common/ui/appsetup.h"
 #include "common/ui/firstpaint.h"
+#include "common/ui/fontsetup.h"
 #include "results/reportformat.h"
 #include "common/ui/qtplatform.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         return abacus::runHeadless(arguments);
     }
     common::prepareGuiEnvironment();
+    const common::EarlyFontSetup fonts;
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("abacus"));
     abacus::Frmmain::applyStartSkinStyle(abacus::Frmmain::storedSkinName());

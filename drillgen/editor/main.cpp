@@ -6,6 +6,7 @@
 
 #include "common/ui/appsetup.h"
 #include "common/ui/firstpaint.h"
+#include "common/ui/fontsetup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         return drillgen::runHeadless(arguments);
     }
     common::prepareGuiEnvironment();
+    const common::EarlyFontSetup fonts;
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("drillgen"));
     drillgen::Frmmain window;

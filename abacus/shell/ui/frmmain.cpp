@@ -6,6 +6,7 @@
 #include "abacus/shell/lessonrecording.h"
 #include "results/recorder.h"
 #include "results/ui/historyopener.h"
+#include "common/ui/fontsetup.h"
 #include "common/ui/panelshadow.h"
 #include "common/ui/qtplatform.h"
 
@@ -70,20 +71,24 @@ Frmmain::Frmmain(Platform platform, QWidget* parent)
     m_canvas = new QWidget(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(m_canvas);
+    // Menus, board and record need no font yet: they are made while
+    // fontconfig reads its set-up on its own thread (EarlyFontSetup), which
+    // the text fields after them wait for.
+    buildMenus();
+    buildPupilMenu();
+    buildHistoryMenu();
     // Controls are placed at the zoom they start at: each takes its size and
     // font once, and no font is loaded at a size the window never shows.
     setZoom(initialZoom());
     buildBoardArea(m_canvas);
     buildRecordArea(m_canvas);
+    common::waitForEarlyFontSetup();
     buildOperandArea(m_canvas);
     buildCommandButtons(m_canvas);
     m_listkj = new QListWidget(m_canvas);
     m_listkj->setObjectName(QStringLiteral("Listkj"));
     m_layout.place(m_listkj, {240, 6840, 3615, 2400}, 9);
 
-    buildMenus();
-    buildPupilMenu();
-    buildHistoryMenu();
     connectBoard();
     connectDemonstrator();
     connectTools();

@@ -6,6 +6,7 @@
 #include "commondialog.h"
 
 #include "common/paths.h"
+#include "common/ui/fontsetup.h"
 #include "common/ui/numeralfont.h"
 #include "common/ui/qtplatform.h"
 #include "drillgen/test/ui/pictest.h"
@@ -46,7 +47,9 @@ Frmmain::Frmmain(Platform platform, QWidget* parent) : QMainWindow(parent)
 {
     // Adding a font to the font database drops every font already loaded:
     // registered before the window measures its first text, nothing is
-    // loaded twice.
+    // loaded twice. The database needs fontconfig's set-up, read on its own
+    // thread since the program began (EarlyFontSetup).
+    common::waitForEarlyFontSetup();
     m_numeralFontFamily = common::numeralFontFamily();
     setObjectName(QStringLiteral("Frmmain"));
     setWindowTitle(QStringLiteral("Tallyon之自动出题器 V3.02"));
