@@ -46,11 +46,8 @@ protected:
 
 TEST_F(HistoryMenu, OpensTheCurrentPupilsHistoryMadeOnFirstUseAndReadAgainWhenReopened)
 {
-    abacus::Frmmain::Platform platform;
-    platform.dialogs = std::make_unique<testsupport::FakeDialogs>();
-    platform.sound = std::make_unique<testsupport::FakeSound>();
-    platform.desktop = std::make_unique<testsupport::FakeDesktop>();
-    abacus::Frmmain window(std::move(platform));
+    testsupport::Fakes fakes;
+    abacus::Frmmain window(testsupport::fakePlatform<abacus::Frmmain::Platform>(fakes));
     window.startUp({});
     EXPECT_EQ(window.findChild<HistoryWindow*>(u"Frmhistory"_qs), nullptr);  // not made at start-up
 

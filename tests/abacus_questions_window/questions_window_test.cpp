@@ -46,15 +46,10 @@ struct QuestionsWindow : ::testing::Test {
             file.write("RIFF");
         }
         common::setInstallDir(install.path() + u'/');
-        Frmmain::Platform platform;
-        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
-        auto fakeSound = std::make_unique<testsupport::FakeSound>();
-        dialogs = fakeDialogs.get();
-        sound = fakeSound.get();
-        platform.dialogs = std::move(fakeDialogs);
-        platform.sound = std::move(fakeSound);
-        platform.desktop = std::make_unique<testsupport::FakeDesktop>();
-        window = std::make_unique<Frmmain>(std::move(platform));
+        testsupport::Fakes fakes;
+        window = std::make_unique<Frmmain>(testsupport::fakePlatform<Frmmain::Platform>(fakes));
+        dialogs = fakes.dialogs;
+        sound = fakes.sound;
         window->startUp({});
         window->show();
         QApplication::processEvents();

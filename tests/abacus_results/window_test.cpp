@@ -25,13 +25,9 @@ struct PupilWindow : testing::Test {
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         results::saveServerAddress({});
         results::savePupil(QStringLiteral("王小明"));
-        abacus::Frmmain::Platform platform;
-        auto fake = std::make_unique<testsupport::FakeDialogs>();
-        dialogs = fake.get();
-        platform.dialogs = std::move(fake);
-        platform.sound = std::make_unique<testsupport::FakeSound>();
-        platform.desktop = std::make_unique<testsupport::FakeDesktop>();
-        window = std::make_unique<abacus::Frmmain>(std::move(platform));
+        testsupport::Fakes fakes;
+        window = std::make_unique<abacus::Frmmain>(testsupport::fakePlatform<abacus::Frmmain::Platform>(fakes));
+        dialogs = fakes.dialogs;
         window->startUp({});
     }
     ~PupilWindow() override { results::savePupil({}); }

@@ -31,13 +31,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString mode = arguments.value(0);
-    auto dialogs = std::make_unique<testsupport::FakeDialogs>();
-    testsupport::FakeDialogs& shown = *dialogs;
-    abacus::Frmmain::Platform platform;
-    platform.dialogs = std::move(dialogs);
-    platform.sound = std::make_unique<testsupport::FakeSound>();
-    platform.desktop = std::make_unique<testsupport::FakeDesktop>();
-    abacus::Frmmain window(std::move(platform));
+    testsupport::Fakes fakes;
+    abacus::Frmmain window(testsupport::fakePlatform<abacus::Frmmain::Platform>(fakes));
+    testsupport::FakeDialogs& shown = *fakes.dialogs;
     abacus::AbacusModel& model = window.model();
     if (!model.claimWindow()) {
         say(QStringLiteral("refused"));

@@ -64,17 +64,11 @@ struct Window : ::testing::Test {
 
     void open()
     {
-        Frmmain::Platform platform;
-        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
-        auto fakeSound = std::make_unique<testsupport::FakeSound>();
-        auto fakeDesktop = std::make_unique<testsupport::FakeDesktop>();
-        dialogs = fakeDialogs.get();
-        sound = fakeSound.get();
-        desktop = fakeDesktop.get();
-        platform.dialogs = std::move(fakeDialogs);
-        platform.sound = std::move(fakeSound);
-        platform.desktop = std::move(fakeDesktop);
-        window = std::make_unique<Frmmain>(std::move(platform));
+        testsupport::Fakes fakes;
+        window = std::make_unique<Frmmain>(testsupport::fakePlatform<Frmmain::Platform>(fakes));
+        dialogs = fakes.dialogs;
+        sound = fakes.sound;
+        desktop = fakes.desktop;
         window->startUp({});
         window->show();
         QApplication::processEvents();

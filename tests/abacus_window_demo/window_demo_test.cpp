@@ -53,15 +53,10 @@ struct DemoWindow : ::testing::Test {
         ensureApplication();
         ASSERT_TRUE(kConfigSet);
         common::setInstallDir(install.path() + u'/');
-        Frmmain::Platform platform;
-        auto fakeDialogs = std::make_unique<testsupport::FakeDialogs>();
-        auto fakeDesktop = std::make_unique<testsupport::FakeDesktop>();
-        dialogs = fakeDialogs.get();
-        desktop = fakeDesktop.get();
-        platform.dialogs = std::move(fakeDialogs);
-        platform.sound = std::make_unique<testsupport::FakeSound>();
-        platform.desktop = std::move(fakeDesktop);
-        window = std::make_unique<Frmmain>(std::move(platform));
+        testsupport::Fakes fakes;
+        window = std::make_unique<Frmmain>(testsupport::fakePlatform<Frmmain::Platform>(fakes));
+        dialogs = fakes.dialogs;
+        desktop = fakes.desktop;
         window->setZoom(1.5);  // as --screenshot draws it
         window->show();
         QApplication::processEvents();

@@ -49,13 +49,9 @@ struct FlashWindow : ::testing::Test {
 
     void open()
     {
-        Frmmain::Platform platform;
-        auto fakeSound = std::make_unique<testsupport::FakeSound>();
-        sound = fakeSound.get();
-        platform.dialogs = std::make_unique<testsupport::FakeDialogs>();
-        platform.sound = std::move(fakeSound);
-        platform.desktop = std::make_unique<testsupport::FakeDesktop>();
-        window = std::make_unique<Frmmain>(std::move(platform));
+        testsupport::Fakes fakes;
+        window = std::make_unique<Frmmain>(testsupport::fakePlatform<Frmmain::Platform>(fakes));
+        sound = fakes.sound;
         window->startUp({});
         window->show();
         FlashDrill& drill = window->model().flash();

@@ -37,13 +37,10 @@ protected:
     {
         application();
         common::setInstallDir(m_install.path());
-        Frmmain::Platform platform;
-        auto dialogs = std::make_unique<testsupport::FakeDialogs>();
-        auto desktop = std::make_unique<testsupport::FakeDesktop>();
-        m_dialogs = dialogs.get();
-        m_desktop = desktop.get();
-        platform.dialogs = std::move(dialogs);
-        platform.desktop = std::move(desktop);
+        testsupport::Fakes fakes;
+        Frmmain::Platform platform = testsupport::fakePlatform<Frmmain::Platform>(fakes);
+        m_dialogs = fakes.dialogs;
+        m_desktop = fakes.desktop;
         platform.random = std::make_unique<SeededRandom>(3);
         m_window = std::make_unique<Frmmain>(std::move(platform));
         m_window->startUp(testlevels::writeLevelFile(m_levels.path(), {testlevels::named("测试一级").line()}));
@@ -158,11 +155,9 @@ TEST(ExportsWindowSeeds, TheProposedNameCarriesTheLevelTheDayAndTheSheetsSeed)
     QTemporaryDir install;
     QTemporaryDir levels;
     common::setInstallDir(install.path());
-    Frmmain::Platform platform;
-    auto dialogs = std::make_unique<testsupport::FakeDialogs>();
-    testsupport::FakeDialogs& fake = *dialogs;
-    platform.dialogs = std::move(dialogs);
-    platform.desktop = std::make_unique<testsupport::FakeDesktop>();
+    testsupport::Fakes fakes;
+    Frmmain::Platform platform = testsupport::fakePlatform<Frmmain::Platform>(fakes);
+    testsupport::FakeDialogs& fake = *fakes.dialogs;
     platform.seed = 42;
     Frmmain window(std::move(platform));
     window.startUp(testlevels::writeLevelFile(levels.path(), {testlevels::named("测试一级").line()}));

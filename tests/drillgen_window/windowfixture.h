@@ -36,14 +36,11 @@ protected:
     {
         const QString file = lines.isEmpty() ? m_dir.filePath(QStringLiteral("等级标准.ini"))
                                              : testlevels::writeLevelFile(m_dir.path(), lines);
-        drillgen::Frmmain::Platform platform;
-        auto dialogs = std::make_unique<testsupport::FakeDialogs>();
-        m_dialogs = dialogs.get();
-        platform.dialogs = std::move(dialogs);
+        testsupport::Fakes fakes;
+        drillgen::Frmmain::Platform platform = testsupport::fakePlatform<drillgen::Frmmain::Platform>(fakes);
+        m_dialogs = fakes.dialogs;
+        m_desktop = fakes.desktop;
         platform.random = std::make_unique<drillgen::SeededRandom>(11);
-        auto desktop = std::make_unique<testsupport::FakeDesktop>();
-        m_desktop = desktop.get();
-        platform.desktop = std::move(desktop);
         m_window = std::make_unique<drillgen::Frmmain>(std::move(platform));
         m_window->startUp(file);
         return *m_window;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace testsupport {
 
 // Records every message shown and answers questions from a script.
@@ -59,5 +61,31 @@ public:
     int calculatorStarts = 0;
     bool succeed = true;
 };
+
+// The fakes a window was given, still reachable once the window owns them.
+struct Fakes {
+    FakeDialogs* dialogs = nullptr;
+    FakeSound* sound = nullptr;  // null for a window that plays no sound
+    FakeDesktop* desktop = nullptr;
+};
+
+// A window's Platform (abacus's or drillgen's) made of fakes; `fakes` gets
+// their addresses. Anything else of the Platform keeps its default.
+template <typename Platform> Platform fakePlatform(Fakes& fakes)
+{
+    Platform platform;
+    auto dialogs = std::make_unique<FakeDialogs>();
+    fakes.dialogs = dialogs.get();
+    platform.dialogs = std::move(dialogs);
+    auto desktop = std::make_unique<FakeDesktop>();
+    fakes.desktop = desktop.get();
+    platform.desktop = std::move(desktop);
+    if constexpr (requires { platform.sound; }) {
+        auto sound = std::make_unique<FakeSound>();
+        fakes.sound = sound.get();
+        platform.sound = std::move(sound);
+    }
+    return platform;
+}
 
 }  // namespace testsupport
