@@ -9,11 +9,14 @@ namespace common {
 
 QString numeralFontFamily()
 {
-    static const QString family = [] {
+    // Registered once it is found; a file that was missing or no font is
+    // looked for again at the next call (a test's install folder, say).
+    static QString family;
+    if (family.isEmpty()) {
         const int id = QFontDatabase::addApplicationFont(installDir() + QStringLiteral("CNumFont.ttf"));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
+        family = families.value(0);
+    }
     return family;
 }
 
