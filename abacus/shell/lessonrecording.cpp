@@ -62,11 +62,7 @@ void LessonRecording::flashExamFinished(bool passed)
 
 void LessonRecording::flashSittingEnded()
 {
-    if (!m_flash)
-        return;
-    results::SessionRecord session = std::move(*m_flash);
-    m_flash.reset();
-    m_recorder.record(session);
+    recordAndForget(m_flash);
 }
 
 void LessonRecording::practiceAnswered(const QString& question, const QString& answer, bool right,
@@ -90,11 +86,16 @@ void LessonRecording::beadQuestionEnded()
 
 void LessonRecording::practiceEnded()
 {
-    if (!m_practice)
+    recordAndForget(m_practice);
+}
+
+void LessonRecording::recordAndForget(std::optional<results::SessionRecord>& session)
+{
+    if (!session)
         return;
-    results::SessionRecord session = std::move(*m_practice);
-    m_practice.reset();
-    m_recorder.record(session);
+    results::SessionRecord ended = std::move(*session);
+    session.reset();
+    m_recorder.record(ended);
 }
 
 // A test ends with the password when the list comes back marked: each

@@ -39,6 +39,9 @@ private:
     void flashExamFinished(bool passed);
     void flashSittingEnded();
 
+    // Records the session under way, if there is one, and forgets it.
+    void recordAndForget(std::optional<results::SessionRecord>& session);
+
     AbacusModel& m_model;
     results::Recorder& m_recorder;
     std::optional<results::SessionRecord> m_practice;
